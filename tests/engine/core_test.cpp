@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "engine/core/engine.h"
+TEST(Core, Builds) { SUCCEED(); }
