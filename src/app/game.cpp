@@ -1,0 +1,15 @@
+#include "app/game.h"
+
+#include "engine/components.h"
+
+namespace nubo {
+
+void RegisterAllComponents(engine::ComponentRegistry& registry) {
+  engine::RegisterEngineComponents(registry);
+}
+
+std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config) {
+  return std::make_unique<engine::Engine>(std::move(config), RegisterAllComponents);
+}
+
+}  // namespace nubo

@@ -1,5 +1,15 @@
 #pragma once
-/// Asset files by path under assets/ (data) and the baked folder (atlases, audio).
+/// Asset files by path: data under assets/ (yaml, csv), baked files (atlases, audio) in the build.
+///
+/// Paths are relative and use '/', without extension where the kind implies it ("prefabs/coin",
+/// "art/hero"). Everything read is cached for the life of the engine; a file is parsed once.
+
+#include <any>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/engine.h"
 
@@ -10,8 +20,33 @@ class Assets : public System {
   Assets(Engine& engine, const EngineConfig& config);
   ~Assets() override;
 
+  /// Absolute path of a data file, e.g. DataPath("prefabs/coin.yaml").
+  std::string DataPath(const std::string& relative) const;
+  /// Absolute path of a baked file, e.g. BakedPath("art/hero.png").
+  std::string BakedPath(const std::string& relative) const;
+  bool DataExists(const std::string& relative) const;
+
+  /// A whole data file as text, cached; nullopt with `error` set when it cannot be read.
+  std::optional<std::string> ReadData(const std::string& relative, std::string& error);
+  std::optional<std::string> ReadBaked(const std::string& relative, std::string& error);
+
+  /// A value parsed once from a path and kept: `Cached<Rig>("rigs/hero", [&]{ return LoadRig(...); })`.
+  /// A null result is not kept, so a fixed file can be read again.
+  template <class T>
+  std::shared_ptr<T> Cached(const std::string& key, const std::function<std::shared_ptr<T>()>& load) {
+    auto it = cache_.find(key);
+    if (it != cache_.end())
+      if (auto* p = std::any_cast<std::shared_ptr<T>>(&it->second)) return *p;
+    auto value = load();
+    if (value) cache_[key] = value;
+    return value;
+  }
+
  private:
   Engine& engine_;
+  std::string dataDir_, bakedDir_;
+  std::unordered_map<std::string, std::any> cache_;
+  std::unordered_map<std::string, std::string> text_;
 };
 
 }  // namespace engine

@@ -47,8 +47,9 @@ struct EngineConfig {
   std::uint64_t seed = 1;
   std::string now;  // ISO local time to start the clock at; empty: the device clock
   int width = 1280, height = 720;
-  bool window = false;  // a real window; otherwise an offscreen target
-  bool audio = true;    // open the audio device if there is one
+  bool window = false;   // a real window; otherwise an offscreen target
+  bool audio = true;     // open the audio device if there is one
+  bool graphics = true;  // a renderer, in a window or offscreen; logic tests turn it off
 };
 
 /// Time as game code sees it. Every frame is kFrameTime long; the scale only changes game time.

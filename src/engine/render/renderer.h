@@ -1,18 +1,63 @@
 #pragma once
-/// Draws sprites, texts, trails, particles and UI in sorted batches.
+/// Draws the frame: world drawables through the active camera, then screen passes (UI), in batches.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/render/draw_list.h"
 
 namespace engine {
+
+class Camera;
 
 class Renderer : public System {
  public:
   Renderer(Engine& engine, const EngineConfig& config);
   ~Renderer() override;
+
   /// Draws the frame to the window or the offscreen target.
   void Draw();
+  /// Draws the frame and writes it as PNG. False (and logs) when there is no renderer.
+  bool Screenshot(const std::string& pngPath);
+
+  /// The sprite "art/<file>#<part>", loading its atlas on first use; null (and `error` set) when missing.
+  const Sprite* GetSprite(const std::string& name, std::string* error = nullptr);
+  /// Every sprite of an atlas "art/<file>", in the order the bake wrote them.
+  std::vector<const Sprite*> AtlasSprites(const std::string& atlas);
+
+  /// Textures made at run time (glyph atlases). RGBA8, straight alpha.
+  TextureId CreateTexture(int width, int height);
+  void UpdateTexture(TextureId texture, int x, int y, int width, int height, const unsigned char* rgba);
+
+  // World drawables, kept by the renderer until removed.
+  void Add(Drawable& drawable);
+  void Remove(Drawable& drawable);
+
+  /// A screen pass draws in canvas pixels after the world, ordered by `order` (UI 100, overlays 200).
+  using ScreenPass = std::function<void(DrawList&)>;
+  int AddScreenPass(int order, ScreenPass pass);
+  void RemoveScreenPass(int id);
+
+  /// The camera that draws the world: the newest enabled one.
+  Camera* MainCamera() const;
+  void AddCamera(Camera& camera);
+  void RemoveCamera(Camera& camera);
+
+  /// Drawable size in pixels (the window's or the offscreen target's).
+  int Width() const;
+  int Height() const;
+  /// Draw calls and triangles of the last Draw.
+  int LastDrawCalls() const;
+
+  void Animate() override;
+  void SceneChanging() override;
 
  private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
   Engine& engine_;
 };
 

@@ -1,5 +1,11 @@
 #pragma once
-/// Keyboard, mouse and touch state for this frame.
+/// Keyboard, mouse and touch state for this frame. The window feeds it; the UI and game read it.
+///
+/// The mouse acts as one finger (id kMouseFinger). Positions are window pixels from the top left.
+
+#include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "engine/core/engine.h"
 
@@ -7,11 +13,48 @@ namespace engine {
 
 class Input : public System {
  public:
+  static constexpr int kMouseFinger = 1000;
+
+  struct Touch {
+    int finger;
+    enum class Phase { Began, Moved, Stationary, Ended } phase;
+    Vec2 position;
+  };
+
   Input(Engine& engine, const EngineConfig& config);
   ~Input() override;
 
+  // Fed by the window's event pump (or the driver), before the frame's UI events.
+  /// `key` is SDL's key name: "Left", "Right", "Space", "X", "Escape", "A".
+  void KeyEvent(const std::string& key, bool down);
+  void TouchEvent(int finger, Touch::Phase phase, Vec2 position);
+  void WheelEvent(Vec2 position, float delta);
+  void TextEvent(const std::string& utf8);
+  void FocusEvent(bool focused);
+
+  // Read by game and UI code during the frame.
+  bool Key(const std::string& key) const { return held_.count(key) != 0; }
+  bool KeyDown(const std::string& key) const { return pressed_.count(key) != 0; }
+  bool KeyUp(const std::string& key) const { return released_.count(key) != 0; }
+  /// Every finger that is down or changed this frame.
+  const std::vector<Touch>& Touches() const { return touches_; }
+  /// Wheel movement this frame, with the pointer's position.
+  float Wheel() const { return wheel_; }
+  Vec2 WheelPosition() const { return wheelPosition_; }
+  const std::string& TypedText() const { return typed_; }
+  bool Focused() const { return focused_; }
+
+  void BeginFrame() override;
+  void EndFrame() override;
+
  private:
   Engine& engine_;
+  std::unordered_set<std::string> held_, pressed_, released_;
+  std::vector<Touch> touches_;
+  float wheel_ = 0;
+  Vec2 wheelPosition_;
+  std::string typed_;
+  bool focused_ = true;
 };
 
 }  // namespace engine

@@ -1,0 +1,14 @@
+#pragma once
+/// The one place that assembles the game: every layer's components, and the engine set up for play.
+
+#include <memory>
+
+#include "engine/core/engine.h"
+
+namespace nubo {
+
+void RegisterAllComponents(engine::ComponentRegistry& registry);
+/// A new engine with every component class registered.
+std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config);
+
+}  // namespace nubo
