@@ -20,7 +20,7 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
 }  // namespace
 
 Assets::Assets(Engine& engine, const EngineConfig& config)
-    : engine_(engine), dataDir_(config.assetDir), bakedDir_(config.bakedDir) {}
+    : engine_(engine), dataDir_(config.assetDir), bakedDir_(config.bakedDir), prefabs_(engine) {}
 Assets::~Assets() = default;
 
 std::string Assets::DataPath(const std::string& relative) const { return dataDir_ + "/" + relative; }

@@ -11,6 +11,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
 
 namespace engine {
@@ -30,6 +31,9 @@ class Assets : public System {
   std::optional<std::string> ReadData(const std::string& relative, std::string& error);
   std::optional<std::string> ReadBaked(const std::string& relative, std::string& error);
 
+  /// Prefabs (and scenes, which are prefabs) by path.
+  PrefabLoader& Prefabs() { return prefabs_; }
+
   /// A value parsed once from a path and kept: `Cached<Rig>("rigs/hero", [&]{ return LoadRig(...); })`.
   /// A null result is not kept, so a fixed file can be read again.
   template <class T>
@@ -45,6 +49,7 @@ class Assets : public System {
  private:
   Engine& engine_;
   std::string dataDir_, bakedDir_;
+  PrefabLoader prefabs_;
   std::unordered_map<std::string, std::any> cache_;
   std::unordered_map<std::string, std::string> text_;
 };

@@ -331,7 +331,15 @@ void Engine::Unregister(Component& component) {
 }
 
 void Engine::QueueDestroy(Object& object) {
-  object.destroying_ = true;
+  // Routines end now (a running one goes on to its next wait); the objects go at the end of the frame.
+  std::vector<Object*> stack{&object};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    o->destroying_ = true;
+    StopRoutinesOf(*o);
+    for (const auto& c : o->Children()) stack.push_back(c.get());
+  }
   destroyQueue_.emplace_back(&object);
 }
 

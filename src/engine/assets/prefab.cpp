@@ -1,0 +1,627 @@
+#include "engine/assets/prefab.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include <fmt/format.h>
+#include <cmath>
+#include <optional>
+#include <set>
+
+#include "engine/assets/assets.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/physics/physics.h"
+
+namespace engine {
+
+/// A value with the file it came from, so that overrides report their own line.
+struct Sourced {
+  YAML::Node node;
+  std::string file;
+};
+
+struct PrefabComponent {
+  std::string type;
+  std::string file;
+  int line = 0;
+  std::vector<std::pair<std::string, Sourced>> fields;  // in written order; overrides replace
+};
+
+struct PrefabObject {
+  std::string name;
+  std::string file;
+  int line = 0;
+  std::optional<Sourced> active, layer, tag, position, scale, rotation;
+  std::vector<PrefabComponent> components;
+  std::vector<PrefabObject> children;
+};
+
+Prefab::Prefab() : root_(std::make_unique<PrefabObject>()) {}
+Prefab::~Prefab() = default;
+
+namespace {
+
+int LineOf(const YAML::Node& node) { return node.Mark().line >= 0 ? node.Mark().line + 1 : 0; }
+
+std::string Where(const std::string& file, const YAML::Node& node) {
+  return fmt::format("{}:{}", file, LineOf(node));
+}
+
+struct ParseContext {
+  PrefabLoader& loader;
+  std::vector<std::string>& stack;  // extends chain, to catch cycles
+  std::string& error;
+};
+
+bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& into, ParseContext& ctx);
+
+void Overlay(PrefabObject& base, PrefabObject&& top) {
+  if (top.active) base.active = std::move(top.active);
+  if (top.layer) base.layer = std::move(top.layer);
+  if (top.tag) base.tag = std::move(top.tag);
+  if (top.position) base.position = std::move(top.position);
+  if (top.scale) base.scale = std::move(top.scale);
+  if (top.rotation) base.rotation = std::move(top.rotation);
+  base.file = top.file;
+  base.line = top.line;
+  for (auto& c : top.components) {
+    auto it = std::find_if(base.components.begin(), base.components.end(),
+                           [&](const PrefabComponent& b) { return b.type == c.type; });
+    if (it == base.components.end()) {
+      base.components.push_back(std::move(c));
+      continue;
+    }
+    for (auto& [key, value] : c.fields) {
+      auto f =
+          std::find_if(it->fields.begin(), it->fields.end(), [&](const auto& kv) { return kv.first == key; });
+      if (f == it->fields.end())
+        it->fields.emplace_back(key, std::move(value));
+      else
+        f->second = std::move(value);
+    }
+  }
+  for (auto& child : top.children) {
+    auto it = std::find_if(base.children.begin(), base.children.end(),
+                           [&](const PrefabObject& b) { return b.name == child.name; });
+    if (it == base.children.end())
+      base.children.push_back(std::move(child));
+    else
+      Overlay(*it, std::move(child));
+  }
+}
+
+bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& into, ParseContext& ctx) {
+  into.file = file;
+  into.line = LineOf(node);
+  if (node.IsNull()) return true;
+  if (!node.IsMap()) {
+    ctx.error =
+        fmt::format("{}: expected an object (a map of extends, components, children...)", Where(file, node));
+    return false;
+  }
+  PrefabObject own;
+  own.name = into.name;
+  own.file = file;
+  own.line = into.line;
+  static const std::set<std::string> kKeys = {"extends", "active",   "layer",      "tag",     "position",
+                                              "scale",   "rotation", "components", "children"};
+  for (const auto& kv : node) {
+    const std::string key = kv.first.as<std::string>();
+    if (!kKeys.count(key)) {
+      ctx.error = fmt::format(
+          "{}: unknown key '{}' (expected extends, active, layer, tag, position, scale, "
+          "rotation, components or children)",
+          Where(file, kv.first), key);
+      return false;
+    }
+  }
+  auto keep = [&](const char* key, std::optional<Sourced>& slot) {
+    if (node[key]) slot = Sourced{node[key], file};
+  };
+  keep("active", own.active);
+  keep("layer", own.layer);
+  keep("tag", own.tag);
+  keep("position", own.position);
+  keep("scale", own.scale);
+  keep("rotation", own.rotation);
+  if (const YAML::Node comps = node["components"]) {
+    if (!comps.IsMap() && !comps.IsNull()) {
+      ctx.error = fmt::format("{}: 'components' expected a map of class name to fields", Where(file, comps));
+      return false;
+    }
+    for (const auto& kv : comps) {
+      PrefabComponent c;
+      c.type = kv.first.as<std::string>();
+      c.file = file;
+      c.line = LineOf(kv.first);
+      if (!kv.second.IsNull()) {
+        if (!kv.second.IsMap()) {
+          ctx.error = fmt::format("{}: fields of {} expected a map", Where(file, kv.second), c.type);
+          return false;
+        }
+        for (const auto& f : kv.second)
+          c.fields.emplace_back(f.first.as<std::string>(), Sourced{f.second, file});
+      }
+      own.components.push_back(std::move(c));
+    }
+  }
+  if (const YAML::Node kids = node["children"]) {
+    if (!kids.IsMap() && !kids.IsNull()) {
+      ctx.error = fmt::format("{}: 'children' expected a map of name to object", Where(file, kids));
+      return false;
+    }
+    for (const auto& kv : kids) {
+      PrefabObject child;
+      child.name = kv.first.as<std::string>();
+      if (!ParseObject(kv.second, file, child, ctx)) return false;
+      own.children.push_back(std::move(child));
+    }
+  }
+
+  if (const YAML::Node ext = node["extends"]) {
+    const std::string basePath = ext.as<std::string>();
+    if (std::find(ctx.stack.begin(), ctx.stack.end(), basePath) != ctx.stack.end()) {
+      ctx.error = fmt::format("{}: '{}' extends itself", Where(file, ext), basePath);
+      return false;
+    }
+    std::string baseError;
+    auto base = ctx.loader.Load(basePath, baseError);
+    if (!base) {
+      ctx.error = fmt::format("{}: cannot extend '{}': {}", Where(file, ext), basePath, baseError);
+      return false;
+    }
+    PrefabObject merged = base->Root();
+    merged.name = into.name;
+    Overlay(merged, std::move(own));
+    into = std::move(merged);
+  } else {
+    into = std::move(own);
+  }
+  return true;
+}
+
+// ---- Reading fields
+
+struct PendingRef {
+  Ref<Object> from;
+  std::string path;
+  std::string where;
+  std::string type;
+  std::function<bool(Object*)> assign;
+};
+
+struct PendingEvent {
+  Ref<Object> from;
+  Event* event;
+  Ref<Component> owner;
+  std::vector<std::pair<std::string, std::string>> bindings;  // path, handler
+  std::string where;
+};
+
+struct BuildContext {
+  Engine& engine;
+  std::vector<PendingRef> refs;
+  std::vector<PendingEvent> events;
+  std::string error;
+  bool Fail(std::string message) {
+    if (error.empty()) error = std::move(message);
+    return false;
+  }
+};
+
+/// Reads a component's (or record's) fields from a YAML map, checking each type and every name.
+class YamlFields final : public Fields {
+ public:
+  // A map of fields, each with its source file.
+  YamlFields(BuildContext& ctx, Object& object, Component* owner, const std::string& label,
+             std::vector<std::pair<std::string, Sourced>> map)
+      : ctx_(ctx), object_(object), owner_(owner), label_(label), map_(std::move(map)) {}
+  // A single value (a list element): the name "" means this node.
+  YamlFields(BuildContext& ctx, Object& object, Component* owner, const std::string& label, Sourced single)
+      : ctx_(ctx), object_(object), owner_(owner), label_(label), single_(std::move(single)) {}
+
+  /// Unknown names in the map, as an error.
+  bool CheckAllUsed() {
+    for (const auto& [key, value] : map_)
+      if (!used_.count(key)) {
+        std::string known;
+        for (const auto& n : seen_) known += (known.empty() ? "" : ", ") + n;
+        return ctx_.Fail(fmt::format("{}: unknown field '{}' of {} (expected one of: {})",
+                                     Where(value.file, value.node), key, label_,
+                                     known.empty() ? "none" : known));
+      }
+    return true;
+  }
+
+ protected:
+  void Bool(const char* name, bool& v) override {
+    Read(name, "true or false", [&](const YAML::Node& n) { v = n.as<bool>(); });
+  }
+  void Int(const char* name, int& v) override {
+    Read(name, "a whole number", [&](const YAML::Node& n) { v = n.as<int>(); });
+  }
+  void Float(const char* name, float& v) override {
+    Read(name, "a number", [&](const YAML::Node& n) {
+      const float f = n.as<float>();
+      if (!std::isfinite(f)) throw YAML::Exception(n.Mark(), "not finite");
+      v = f;
+    });
+  }
+  void String(const char* name, std::string& v) override {
+    Read(name, "text", [&](const YAML::Node& n) {
+      if (!n.IsScalar()) throw YAML::Exception(n.Mark(), "not text");
+      v = n.as<std::string>();
+    });
+  }
+  void Vector(const char* name, Vec2& v) override {
+    Read(name, "[x, y]", [&](const YAML::Node& n) {
+      if (!n.IsSequence() || n.size() != 2) throw YAML::Exception(n.Mark(), "not a pair");
+      v = {n[0].as<float>(), n[1].as<float>()};
+    });
+  }
+  void Colour(const char* name, Color& v) override {
+    Read(name, "a colour (\"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a])", [&](const YAML::Node& n) {
+      if (n.IsScalar()) {
+        if (!Color::Parse(n.as<std::string>().c_str(), v)) throw YAML::Exception(n.Mark(), "bad colour");
+      } else if (n.IsSequence() && (n.size() == 3 || n.size() == 4)) {
+        v = {n[0].as<float>(), n[1].as<float>(), n[2].as<float>(), n.size() == 4 ? n[3].as<float>() : 1.f};
+      } else {
+        throw YAML::Exception(n.Mark(), "bad colour");
+      }
+    });
+  }
+  void Enum(const char* name, int& v, std::span<const char* const> names) override {
+    std::string expected = "one of";
+    for (std::size_t i = 0; i < names.size(); ++i) expected += fmt::format("{} {}", i ? "," : "", names[i]);
+    Read(name, expected, [&](const YAML::Node& n) {
+      const std::string text = n.as<std::string>();
+      for (std::size_t i = 0; i < names.size(); ++i)
+        if (text == names[i]) {
+          v = static_cast<int>(i);
+          return;
+        }
+      throw YAML::Exception(n.Mark(), "unknown name");
+    });
+  }
+  void EventField(const char* name, Event& v) override {
+    const Sourced* s = Lookup(name);
+    if (!s) return;
+    const YAML::Node& n = s->node;
+    PendingEvent pending{&object_, &v, owner_, {}, Where(s->file, n)};
+    auto bad = [&] {
+      ctx_.Fail(fmt::format("{}: '{}' of {} expected a list of {{object: path, handler: name}}",
+                            Where(s->file, n), FieldName(name), label_));
+    };
+    if (!n.IsSequence()) return bad();
+    for (const auto& item : n) {
+      if (!item.IsMap() || !item["handler"]) return bad();
+      pending.bindings.emplace_back(item["object"] ? item["object"].as<std::string>() : ".",
+                                    item["handler"].as<std::string>());
+    }
+    ctx_.events.push_back(std::move(pending));
+  }
+  void Asset(const char* name, AssetRefBase& v) override {
+    const Sourced* s = Lookup(name);
+    if (!s) return;
+    if (!s->node.IsScalar()) {
+      ctx_.Fail(fmt::format("{}: '{}' of {} expected an asset path", Where(s->file, s->node), FieldName(name),
+                            label_));
+      return;
+    }
+    const std::string path = s->node.as<std::string>();
+    std::string why;
+    if (!v.Resolve(ctx_.engine.Assets(), path, why))
+      ctx_.Fail(fmt::format("{}: '{}' of {}: {}", Where(s->file, s->node), FieldName(name), label_, why));
+  }
+  void RefField(const char* name, const char* type, std::function<bool(Object*)> assign) override {
+    const Sourced* s = Lookup(name);
+    if (!s) return;
+    if (!s->node.IsScalar() && !s->node.IsNull()) {
+      ctx_.Fail(fmt::format("{}: '{}' of {} expected a path to an object", Where(s->file, s->node),
+                            FieldName(name), label_));
+      return;
+    }
+    const std::string path = s->node.IsNull() ? "" : s->node.as<std::string>();
+    ctx_.refs.push_back({&object_, path, Where(s->file, s->node), type, std::move(assign)});
+  }
+  void Struct(const char* name, std::function<void(Fields&)> describe) override {
+    const Sourced* s = Lookup(name);
+    if (!s) {
+      // Absent: keep the defaults, but still learn nested names for error messages.
+      return;
+    }
+    if (!s->node.IsMap()) {
+      ctx_.Fail(fmt::format("{}: '{}' of {} expected a map of fields", Where(s->file, s->node),
+                            FieldName(name), label_));
+      return;
+    }
+    std::vector<std::pair<std::string, Sourced>> sub;
+    for (const auto& kv : s->node) sub.emplace_back(kv.first.as<std::string>(), Sourced{kv.second, s->file});
+    const std::string label = name && *name ? fmt::format("{}.{}", label_, name) : label_;
+    YamlFields nested(ctx_, object_, owner_, label, std::move(sub));
+    describe(nested);
+    nested.CheckAllUsed();
+  }
+  void List(const char* name, std::size_t /*size*/, std::function<void(std::size_t)> resize,
+            std::function<void(Fields&, std::size_t)> element) override {
+    const Sourced* s = Lookup(name);
+    if (!s) return;
+    if (!s->node.IsSequence()) {
+      ctx_.Fail(
+          fmt::format("{}: '{}' of {} expected a list", Where(s->file, s->node), FieldName(name), label_));
+      return;
+    }
+    resize(s->node.size());
+    for (std::size_t i = 0; i < s->node.size(); ++i) {
+      YamlFields item(ctx_, object_, owner_, fmt::format("{}.{}[{}]", label_, FieldName(name), i),
+                      Sourced{s->node[i], s->file});
+      element(item, i);
+    }
+  }
+
+ private:
+  static std::string FieldName(const char* name) { return name && *name ? name : "item"; }
+
+  const Sourced* Lookup(const char* name) {
+    if (!name || !*name) return single_ ? &*single_ : nullptr;
+    seen_.emplace_back(name);
+    for (const auto& [key, value] : map_)
+      if (key == name) {
+        used_.insert(key);
+        return &value;
+      }
+    return nullptr;
+  }
+
+  template <class F>
+  void Read(const char* name, const std::string& expected, F&& parse) {
+    const Sourced* s = Lookup(name);
+    if (!s) return;
+    try {
+      if (s->node.IsNull()) throw YAML::Exception(s->node.Mark(), "empty");
+      parse(s->node);
+    } catch (const YAML::Exception&) {
+      ctx_.Fail(fmt::format("{}: '{}' of {} expected {}", Where(s->file, s->node), FieldName(name), label_,
+                            expected));
+    }
+  }
+
+  BuildContext& ctx_;
+  Object& object_;
+  Component* owner_;
+  std::string label_;
+  std::vector<std::pair<std::string, Sourced>> map_;
+  std::optional<Sourced> single_;
+  std::set<std::string> used_;
+  std::vector<std::string> seen_;
+};
+
+template <class F>
+bool ReadTransform(BuildContext& ctx, const std::optional<Sourced>& s, const char* what, F&& parse) {
+  if (!s) return true;
+  try {
+    parse(s->node);
+    return true;
+  } catch (const YAML::Exception&) {
+    return ctx.Fail(fmt::format("{}: '{}' expected {}", Where(s->file, s->node), what,
+                                std::string(what) == "rotation" ? "degrees" : "[x, y]"));
+  }
+}
+
+bool Build(BuildContext& ctx, const PrefabObject& spec, Object& object) {
+  const Vec2 one{1, 1};
+  bool ok = true;
+  ok &= ReadTransform(ctx, spec.position, "position", [&](const YAML::Node& n) {
+    if (!n.IsSequence() || n.size() != 2) throw YAML::Exception(n.Mark(), "");
+    object.SetLocalPosition({n[0].as<float>(), n[1].as<float>()});
+  });
+  ok &= ReadTransform(ctx, spec.scale, "scale", [&](const YAML::Node& n) {
+    if (n.IsScalar()) {
+      const float s = n.as<float>();
+      object.SetLocalScale(one * s);
+      return;
+    }
+    if (!n.IsSequence() || n.size() != 2) throw YAML::Exception(n.Mark(), "");
+    object.SetLocalScale({n[0].as<float>(), n[1].as<float>()});
+  });
+  ok &= ReadTransform(ctx, spec.rotation, "rotation",
+                      [&](const YAML::Node& n) { object.SetLocalRotation(n.as<float>()); });
+  if (spec.tag) object.SetTag(spec.tag->node.as<std::string>());
+  if (spec.layer) {
+    const std::string layer = spec.layer->node.as<std::string>();
+    const int index = ctx.engine.Physics().LayerIndex(layer);
+    if (index < 0)
+      return ctx.Fail(
+          fmt::format("{}: unknown layer '{}'", Where(spec.layer->file, spec.layer->node), layer));
+    object.SetLayer(index);
+  }
+  for (const auto& c : spec.components) {
+    auto component = ctx.engine.Registry().Make(c.type);
+    if (!component) return ctx.Fail(fmt::format("{}:{}: unknown component '{}'", c.file, c.line, c.type));
+    Component& added = object.AddComponent(std::move(component));
+    YamlFields reader(ctx, object, &added, c.type, c.fields);
+    added.Describe(reader);
+    if (!reader.CheckAllUsed() || !ctx.error.empty()) return false;
+  }
+  for (const auto& childSpec : spec.children) {
+    Object& child = ctx.engine.CreateObject(childSpec.name, &object);
+    if (childSpec.active) {
+      try {
+        child.SetActive(childSpec.active->node.as<bool>());
+      } catch (const YAML::Exception&) {
+        return ctx.Fail(fmt::format("{}: 'active' expected true or false",
+                                    Where(childSpec.active->file, childSpec.active->node)));
+      }
+    }
+    if (!Build(ctx, childSpec, child)) return false;
+  }
+  return ok && ctx.error.empty();
+}
+
+/// Calls the handler named `handler` on the first component of `target` that has one.
+class HandlerFinder final : public Fields {
+ public:
+  explicit HandlerFinder(std::string_view name) : name_(name) {}
+  void Handler(const char* name, std::function<void()> call) override {
+    if (!found && name_ == name) found = std::move(call);
+  }
+  std::function<void()> found;
+
+ protected:
+  void Bool(const char*, bool&) override {}
+  void Int(const char*, int&) override {}
+  void Float(const char*, float&) override {}
+  void String(const char*, std::string&) override {}
+  void Vector(const char*, Vec2&) override {}
+  void Colour(const char*, Color&) override {}
+  void Enum(const char*, int&, std::span<const char* const>) override {}
+  void EventField(const char*, Event&) override {}
+  void Asset(const char*, AssetRefBase&) override {}
+  void RefField(const char*, const char*, std::function<bool(Object*)>) override {}
+  void Struct(const char*, std::function<void(Fields&)>) override {}
+  void List(const char*, std::size_t, std::function<void(std::size_t)>,
+            std::function<void(Fields&, std::size_t)>) override {}
+
+ private:
+  std::string_view name_;
+};
+
+std::function<void()> FindHandler(Object& target, std::string_view handler) {
+  for (const auto& c : target.Components()) {
+    HandlerFinder finder(handler);
+    c->Describe(finder);
+    if (finder.found) return finder.found;
+  }
+  return {};
+}
+
+}  // namespace
+
+// ---- Event
+
+void Event::Invoke() const {
+  // Copy: a handler may rebind or destroy what holds this event.
+  const auto bindings_copy = bindings;
+  for (const auto& b : bindings_copy) {
+    Object* target = b.target.Get();
+    if (!target) continue;
+    if (auto call = FindHandler(*target, b.handler)) call();
+  }
+}
+
+// ---- Loader
+
+std::shared_ptr<const Prefab> PrefabLoader::Parse(const std::string& text, const std::string& file,
+                                                  std::string& error) {
+  YAML::Node doc;
+  try {
+    doc = YAML::Load(text);
+  } catch (const YAML::Exception& e) {
+    error = fmt::format("{}:{}: malformed YAML: {}", file, e.mark.line + 1, e.msg);
+    return nullptr;
+  }
+  auto prefab = std::make_shared<Prefab>();
+  prefab->path_ = file;
+  std::vector<std::string> stack{file};
+  ParseContext ctx{*this, stack, error};
+  try {
+    prefab->root_->name = file.substr(file.find_last_of('/') + 1);
+    if (!ParseObject(doc, file, *prefab->root_, ctx)) return nullptr;
+  } catch (const YAML::Exception& e) {
+    error = fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg);
+    return nullptr;
+  }
+  return prefab;
+}
+
+std::shared_ptr<const Prefab> PrefabLoader::Load(const std::string& path, std::string& error) {
+  auto& assets = engine_.Assets();
+  return assets.Cached<const Prefab>("prefab:" + path, [&]() -> std::shared_ptr<const Prefab> {
+    auto text = assets.ReadData(path + ".yaml", error);
+    if (!text) {
+      error = fmt::format("missing prefab '{}' ({}.yaml)", path, path);
+      return nullptr;
+    }
+    auto parsed = Parse(*text, path + ".yaml", error);
+    if (!parsed) return nullptr;
+    auto named = std::const_pointer_cast<Prefab>(parsed);
+    named->path_ = path;
+    named->root_->name = path.substr(path.find_last_of('/') + 1);
+    return named;
+  });
+}
+
+Object* PrefabLoader::Instantiate(const Prefab& prefab, Object* parent, std::string& error) {
+  BuildContext ctx{engine_, {}, {}, {}};
+  Object& root = engine_.CreateObject(prefab.Root().name, nullptr);
+  // Built while inactive, so that no OnCreate sees a half-set prefab.
+  root.SetActive(false);
+  bool ok = Build(ctx, prefab.Root(), root);
+  if (ok) {
+    for (auto& r : ctx.refs) {
+      Object* from = r.from.Get();
+      Object* target = nullptr;
+      if (!r.path.empty()) {
+        target = from ? from->FindPath(r.path) : nullptr;
+        if (!target && from && r.path.front() != '/') target = root.FindPath(r.path);
+        if (!target) {
+          ok = ctx.Fail(
+              fmt::format("{}: no object at '{}' from {}", r.where, r.path, from ? from->Path() : "?"));
+          break;
+        }
+      }
+      if (!r.assign(target)) {
+        ok = ctx.Fail(fmt::format("{}: object '{}' has no {}", r.where, r.path, r.type));
+        break;
+      }
+    }
+  }
+  if (ok) {
+    for (auto& e : ctx.events) {
+      e.event->bindings.clear();
+      for (const auto& [path, handler] : e.bindings) {
+        Object* from = e.from.Get();
+        Object* target = from ? from->FindPath(path) : nullptr;
+        if (!target) {
+          ok = ctx.Fail(fmt::format("{}: no object at '{}'", e.where, path));
+          break;
+        }
+        if (!FindHandler(*target, handler)) {
+          ok = ctx.Fail(fmt::format("{}: object '{}' has no handler '{}'", e.where, path, handler));
+          break;
+        }
+        e.event->bindings.push_back({target, handler});
+      }
+      if (!ok) break;
+    }
+  }
+  if (!ok) {
+    error = ctx.error;
+    root.DestroyImmediate();
+    return nullptr;
+  }
+  if (parent) root.SetParent(parent, false);
+  bool active = true;
+  if (prefab.Root().active) {
+    try {
+      active = prefab.Root().active->node.as<bool>();
+    } catch (const YAML::Exception&) {
+      error = fmt::format("{}: 'active' expected true or false",
+                          Where(prefab.Root().active->file, prefab.Root().active->node));
+      root.DestroyImmediate();
+      return nullptr;
+    }
+  }
+  root.SetActive(active);
+  return &root;
+}
+
+Object* PrefabLoader::Instantiate(const std::string& path, Object* parent) {
+  std::string error;
+  auto prefab = Load(path, error);
+  Object* made = prefab ? Instantiate(*prefab, parent, error) : nullptr;
+  if (!made) engine_.Log().Error(error);
+  return made;
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+/// Prefabs: trees of objects with components, read from YAML. Scenes and screens are prefabs too.
+///
+///   extends: prefabs/creep/walker        # optional: start from another prefab and override it
+///   active: true                         # optional
+///   layer: Enemy                         # optional physics layer by name
+///   position: [0, 0]                     # optional, also scale: [1, 1], rotation: 0 (degrees)
+///   components:
+///     CrabControl: {velocity: 0.8}
+///   children:
+///     Trigger:
+///       components: {BoxCollider: {size: [0.7, 0.45], trigger: true}}
+///     Coin: {extends: prefabs/coin, position: [1, 2]}
+///
+/// Overriding merges by name: fields of a component, and children, recursively.
+/// References are paths relative to the component's object ("..", "Trigger", "/Root/Hud").
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+struct PrefabObject;
+
+/// A parsed prefab, merged with what it extends, ready to instantiate many times.
+class Prefab {
+ public:
+  Prefab();
+  ~Prefab();
+  const std::string& Path() const { return path_; }
+  const PrefabObject& Root() const { return *root_; }
+
+ private:
+  friend class PrefabLoader;
+  std::string path_;
+  std::unique_ptr<PrefabObject> root_;
+};
+
+/// Reads prefabs (cached in Assets) and builds objects from them, reporting every fault with its file and
+/// line.
+class PrefabLoader {
+ public:
+  explicit PrefabLoader(Engine& engine) : engine_(engine) {}
+
+  /// The prefab at "prefabs/coin" (file prefabs/coin.yaml); null with `error` set when it is faulty.
+  std::shared_ptr<const Prefab> Load(const std::string& path, std::string& error);
+  /// Parses prefab text directly (tests, tools). `file` names it in errors.
+  std::shared_ptr<const Prefab> Parse(const std::string& text, const std::string& file, std::string& error);
+
+  /// Builds the objects under `parent` (null: a scene root). Fields and references are set before
+  /// any OnCreate runs. Returns null and logs the faults when the prefab cannot be built.
+  Object* Instantiate(const Prefab& prefab, Object* parent, std::string& error);
+  /// Load then instantiate; faults are logged as errors.
+  Object* Instantiate(const std::string& path, Object* parent = nullptr);
+
+ private:
+  Engine& engine_;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+// Prefabs: fields and references are set before OnCreate, overrides merge by name, and every
+// fault names its file, its line and what was expected.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "support/test_engine.h"
+
+using engine::Component;
+using engine::Fields;
+using engine::Object;
+using engine::Ref;
+
+namespace {
+
+enum class Kind { Mainland, Profound };
+constexpr const char* kKindNames[] = {"Mainland", "Profound"};
+std::span<const char* const> EnumNames(Kind) { return kKindNames; }
+
+struct Reward {
+  int coins = 0;
+  float chance = 1;
+  void Describe(Fields& f) {
+    f("coins", coins);
+    f("chance", chance);
+  }
+};
+
+class Sample : public Component {
+ public:
+  int count = 3;
+  float speed = 1.5f;
+  bool loud = false;
+  std::string label = "none";
+  engine::Vec2 offset{};
+  engine::Color tint{};
+  Kind kind = Kind::Mainland;
+  std::vector<Reward> rewards;
+  Ref<Object> target;
+  Ref<Sample> peer;
+  engine::Event onHit;
+  int clicks = 0;
+  // What OnCreate saw: the fields and references must already be set.
+  int seenCount = -1;
+  bool seenTarget = false;
+
+  void Describe(Fields& f) override {
+    f("count", count);
+    f("speed", speed);
+    f("loud", loud);
+    f("label", label);
+    f("offset", offset);
+    f("tint", tint);
+    f("kind", kind);
+    f("rewards", rewards);
+    f("target", target);
+    f("peer", peer);
+    f("onHit", onHit);
+    f.Handler("OnClick", [this] { ++clicks; });
+  }
+  void OnCreate() override {
+    seenCount = count;
+    seenTarget = static_cast<bool>(target);
+  }
+};
+
+class PrefabTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<engine::Engine> engine =
+      testing_support::MakeLogicEngine([](engine::ComponentRegistry& r) { r.Add<Sample>("Sample"); });
+  engine::PrefabLoader& loader = engine->Assets().Prefabs();
+
+  Object* Build(const std::string& text, std::string& error) {
+    auto prefab = loader.Parse(text, "test.yaml", error);
+    return prefab ? loader.Instantiate(*prefab, nullptr, error) : nullptr;
+  }
+};
+
+TEST_F(PrefabTest, FieldsAndReferencesAreSetBeforeOnCreate) {
+  std::string error;
+  Object* root = Build(R"(
+components:
+  Sample:
+    count: 7
+    speed: 2.25
+    loud: true
+    label: hello
+    offset: [1, -2]
+    tint: "#ff800080"
+    kind: Profound
+    rewards: [{coins: 5}, {coins: 9, chance: 0.5}]
+    target: Child
+    peer: Child
+    onHit: [{object: Child, handler: OnClick}]
+children:
+  Child:
+    position: [3, 4]
+    components: {Sample: {}}
+)",
+                       error);
+  ASSERT_NE(root, nullptr) << error;
+  auto* s = root->Find<Sample>();
+  EXPECT_EQ(s->seenCount, 7);
+  EXPECT_TRUE(s->seenTarget);
+  EXPECT_FLOAT_EQ(s->speed, 2.25f);
+  EXPECT_TRUE(s->loud);
+  EXPECT_EQ(s->label, "hello");
+  EXPECT_EQ(s->offset, (engine::Vec2{1, -2}));
+  EXPECT_NEAR(s->tint.g, 128 / 255.f, 1e-6);
+  EXPECT_EQ(s->kind, Kind::Profound);
+  ASSERT_EQ(s->rewards.size(), 2u);
+  EXPECT_EQ(s->rewards[1].coins, 9);
+  EXPECT_FLOAT_EQ(s->rewards[0].chance, 1.f);  // default kept
+  Object* child = root->FindPath("Child");
+  EXPECT_EQ(s->target.Get(), child);
+  EXPECT_EQ(s->peer.Get(), child->Find<Sample>());
+  EXPECT_EQ(child->Position(), (engine::Vec2{3, 4}));
+  s->onHit.Invoke();
+  EXPECT_EQ(child->Find<Sample>()->clicks, 1);
+  EXPECT_EQ(child->Find<Sample>()->count, 3);  // defaults where nothing is written
+}
+
+TEST_F(PrefabTest, FaultsNameFileLineAndWhatWasExpected) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"components:\n  Nope: {}\n", "test.yaml:2: unknown component 'Nope'"},
+      {"components:\n  Sample:\n    cuont: 1\n",
+       "test.yaml:3: unknown field 'cuont' of Sample (expected one of:"},
+      {"components:\n  Sample:\n    count: 1.5\n", "test.yaml:3: 'count' of Sample expected a whole number"},
+      {"components:\n  Sample:\n    speed: fast\n", "test.yaml:3: 'speed' of Sample expected a number"},
+      {"components:\n  Sample:\n    kind: Sky\n",
+       "test.yaml:3: 'kind' of Sample expected one of Mainland, Profound"},
+      {"components:\n  Sample:\n    offset: [1]\n", "test.yaml:3: 'offset' of Sample expected [x, y]"},
+      {"components:\n  Sample:\n    rewards: [{coins: x}]\n",
+       "'coins' of Sample.rewards[0] expected a whole number"},
+      {"components:\n  Sample:\n    target: Missing\n", "test.yaml:3: no object at 'Missing'"},
+      {"components:\n  Sample:\n    peer: Child\nchildren:\n  Child: {}\n", "object 'Child' has no"},
+      {"components:\n  Sample:\n    onHit: [{object: ., handler: OnNothing}]\n",
+       "has no handler 'OnNothing'"},
+      {"extends: prefabs/does/not/exist\n", "test.yaml:1: cannot extend 'prefabs/does/not/exist'"},
+      {"components: [1, 2\n", "test.yaml:2: malformed YAML"},
+      {"compnents: {}\n", "test.yaml:1: unknown key 'compnents'"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(Build(c.text, error), nullptr) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nfor: " << c.text;
+  }
+  EXPECT_EQ(engine->ObjectCount(), 0u);  // nothing half-built is left behind
+}
+
+TEST_F(PrefabTest, ExtendsOverridesFieldsAndChildrenByName) {
+  const std::string dir = ::testing::TempDir() + "/prefab_extends";
+  std::filesystem::create_directories(dir + "/prefabs");
+  std::ofstream(dir + "/prefabs/base.yaml") << "components:\n  Sample: {count: 1, label: base}\n"
+                                               "children:\n  A: {components: {Sample: {count: 10}}}\n";
+  std::ofstream(dir + "/prefabs/derived.yaml")
+      << "extends: prefabs/base\ncomponents:\n  Sample: {count: 2}\n"
+         "children:\n  A: {components: {Sample: {label: a}}}\n  B: {}\n";
+  auto config = testing_support::LogicConfig();
+  config.assetDir = dir;
+  engine::Engine e(config, [](engine::ComponentRegistry& r) { r.Add<Sample>("Sample"); });
+  Object* o = e.Assets().Prefabs().Instantiate("prefabs/derived");
+  ASSERT_NE(o, nullptr);
+  EXPECT_EQ(o->Find<Sample>()->count, 2);
+  EXPECT_EQ(o->Find<Sample>()->label, "base");
+  Object* a = o->FindPath("A");
+  ASSERT_NE(a, nullptr);
+  EXPECT_EQ(a->Find<Sample>()->count, 10);
+  EXPECT_EQ(a->Find<Sample>()->label, "a");
+  EXPECT_NE(o->FindPath("B"), nullptr);
+  EXPECT_EQ(e.Log().ErrorCount(), 0u);
+  EXPECT_EQ(e.Assets().Prefabs().Instantiate("prefabs/none"), nullptr);
+  EXPECT_EQ(e.Log().ErrorCount(), 1u);
+}
+
+}  // namespace
