@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "engine/assets/assets.h"
 #include "engine/components.h"
 
 namespace nubo {
@@ -11,5 +12,11 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
 std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config) {
   return std::make_unique<engine::Engine>(std::move(config), RegisterAllComponents);
 }
+
+}  // namespace nubo
+
+namespace nubo {
+
+void StartGame(engine::Engine& engine) { engine.Assets().Prefabs().Instantiate(kFirstScene); }
 
 }  // namespace nubo

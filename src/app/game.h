@@ -10,5 +10,10 @@ namespace nubo {
 void RegisterAllComponents(engine::ComponentRegistry& registry);
 /// A new engine with every component class registered.
 std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config);
+/// Opens the first scene. The engine is made and the save prepared before this.
+void StartGame(engine::Engine& engine);
+
+/// The first scene the game opens.
+inline constexpr const char* kFirstScene = "scenes/intro";
 
 }  // namespace nubo

@@ -88,6 +88,21 @@ class Component {
   mutable const std::string* className_ = nullptr;
 };
 
+/// Implemented by a component that shows and hides a screen; tools wait for a screen to be shown.
+class Presentable {
+ public:
+  virtual ~Presentable() = default;
+  virtual bool Shown() const = 0;
+};
+
+/// Implemented by components that show a text (world and UI texts); tools read what is on screen.
+class TextSource {
+ public:
+  virtual ~TextSource() = default;
+  /// The text as displayed (translated and cased), empty when nothing is shown.
+  virtual std::string DisplayedText() const = 0;
+};
+
 /// A node of the scene: a transform, components and children.
 class Object {
  public:

@@ -1,0 +1,446 @@
+#include "drive/driver.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <filesystem>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <thread>
+
+#include "app/game.h"
+#include "engine/core/log.h"
+#include "engine/platform/settings_store.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/input.h"
+#include "engine/ui/ui.h"
+
+namespace nubo {
+
+namespace {
+
+constexpr float kDefaultUntilSeconds = 60;
+constexpr float kTapWaitSeconds = 15;
+
+std::vector<std::string> Split(const std::string& line) {
+  std::vector<std::string> words;
+  std::istringstream in(line);
+  std::string w;
+  while (in >> w) words.push_back(w);
+  return words;
+}
+
+bool ParseFloat(const std::string& text, float& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, long long& out) {
+  const char* end = text.data() + text.size();
+  auto [p, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+/// A screen counts once it is shown, not merely active.
+bool ShownEnough(const engine::Component& c) {
+  for (const auto& other : c.GetObject().Components())
+    if (auto* p = dynamic_cast<const engine::Presentable*>(other.get()); p && !p->Shown()) return false;
+  return true;
+}
+
+std::optional<std::string> ShownText(const engine::Object& o) {
+  for (const auto& c : o.Components())
+    if (auto* t = dynamic_cast<const engine::TextSource*>(c.get()); t && c->IsActive())
+      return t->DisplayedText();
+  return std::nullopt;
+}
+
+int SecondsToFrames(float seconds) { return static_cast<int>(std::lround(seconds / engine::kFrameTime)); }
+
+}  // namespace
+
+Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std::cout) {}
+
+Driver::~Driver() {
+  engine_.reset();
+  if (!tempSave_.empty()) {
+    std::error_code ec;
+    std::filesystem::remove_all(tempSave_, ec);
+  }
+}
+
+std::string Driver::PrepareSave() {
+  if (!options_.saveDir.empty()) return options_.saveDir;
+  std::string pattern = (std::filesystem::temp_directory_path() / "nubo-save-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) return {};
+  tempSave_ = pattern;
+  return tempSave_;
+}
+
+bool Driver::Launch(std::string& error) {
+  if (engine_) return true;
+  engine::EngineConfig config;
+  config.saveDir = PrepareSave();
+  config.seed = options_.seed;
+  config.now = options_.now;
+  config.width = options_.width;
+  config.height = options_.height;
+  config.settingsFile = options_.settingsFile;
+  config.graphics = options_.graphics;
+  config.audio = options_.audio;
+  config.window = false;
+  engine_ = MakeEngine(config);
+  if (options_.graphics && !engine_->Window().Ok()) {
+    error = engine_->Window().Error();
+    return false;
+  }
+  auto& store = engine_->Settings();
+  for (const auto& [key, value] : pendingSets_) {
+    long long i = 0;
+    float f = 0;
+    if (value == "null")
+      store.DeleteKey(key);
+    else if (ParseInt(value, i))
+      store.SetInt(key, static_cast<int>(i));
+    else if (ParseFloat(value, f))
+      store.SetFloat(key, f);
+    else
+      store.SetString(key, value);
+  }
+  store.Flush();
+  pendingSets_.clear();
+  StartGame(*engine_);
+  return true;
+}
+
+engine::Engine& Driver::Game() {
+  std::string error;
+  if (!Launch(error)) std::cerr << error << "\n";
+  return *engine_;
+}
+
+void Driver::Frame() {
+  const auto start = std::chrono::steady_clock::now();
+  engine_->RunFrame(false);
+  const auto end = std::chrono::steady_clock::now();
+  frameMs_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+}
+
+bool Driver::Run(const std::string& rawLine, std::string& error) {
+  std::string line = rawLine.substr(0, rawLine.find('#'));
+  const auto words = Split(line);
+  if (words.empty()) return true;
+  const std::string& cmd = words[0];
+  auto need = [&](std::size_t n, const char* usage) {
+    if (words.size() < n + 1) {
+      error = std::string("usage: ") + usage;
+      return false;
+    }
+    return true;
+  };
+
+  if (cmd == "set") {
+    if (!need(2, "set KEY VALUE")) return false;
+    // The value is the rest of the line, so that texts may hold spaces.
+    const auto at = line.find(words[1]) + words[1].size();
+    std::string value = line.substr(line.find_first_not_of(' ', at));
+    while (!value.empty() && std::isspace(static_cast<unsigned char>(value.back()))) value.pop_back();
+    if (!engine_) {
+      pendingSets_.emplace_back(words[1], value);
+      return true;
+    }
+    pendingSets_.emplace_back(words[1], value);
+    auto& store = engine_->Settings();
+    long long i = 0;
+    float f = 0;
+    if (value == "null")
+      store.DeleteKey(words[1]);
+    else if (ParseInt(value, i))
+      store.SetInt(words[1], static_cast<int>(i));
+    else if (ParseFloat(value, f))
+      store.SetFloat(words[1], f);
+    else
+      store.SetString(words[1], value);
+    store.Flush();
+    pendingSets_.clear();
+    return true;
+  }
+
+  if (!Launch(error)) return false;
+  engine::Engine& game = *engine_;
+
+  if (cmd == "frames" || cmd == "wait" || cmd == "realtime") {
+    if (!need(1, "frames N | wait SECONDS | realtime SECONDS")) return false;
+    float amount = 0;
+    if (!ParseFloat(words[1], amount) || amount < 0) {
+      error = "expected a number, not '" + words[1] + "'";
+      return false;
+    }
+    const int frames = cmd == "frames" ? static_cast<int>(amount) : SecondsToFrames(amount);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames && !game.QuitRequested(); ++i) {
+      Frame();
+      if (cmd == "realtime")
+        std::this_thread::sleep_until(start + std::chrono::duration<double>((i + 1) * engine::kFrameTime));
+    }
+    return true;
+  }
+  if (cmd == "until") {
+    if (!need(1, "until CLASS [SECONDS]")) return false;
+    float seconds = kDefaultUntilSeconds;
+    if (words.size() > 2 && !ParseFloat(words[2], seconds)) {
+      error = "expected seconds, not '" + words[2] + "'";
+      return false;
+    }
+    return Until(words[1], seconds, error);
+  }
+  if (cmd == "key") {
+    if (!need(2, "key NAME down|up")) return false;
+    if (words[2] != "down" && words[2] != "up") {
+      error = "expected down or up, not '" + words[2] + "'";
+      return false;
+    }
+    game.Input().KeyEvent(words[1], words[2] == "down");
+    return true;
+  }
+  if (cmd == "touch") {
+    if (!need(4, "touch FINGER down|move|up X Y")) return false;
+    long long finger = 0;
+    float x = 0, y = 0;
+    if (!ParseInt(words[1], finger) || !ParseFloat(words[3], x) || !ParseFloat(words[4], y)) {
+      error = "expected a finger number and pixel coordinates";
+      return false;
+    }
+    using Phase = engine::Input::Touch::Phase;
+    Phase phase;
+    if (words[2] == "down")
+      phase = Phase::Began;
+    else if (words[2] == "move")
+      phase = Phase::Moved;
+    else if (words[2] == "up")
+      phase = Phase::Ended;
+    else {
+      error = "expected down, move or up, not '" + words[2] + "'";
+      return false;
+    }
+    game.Input().TouchEvent(static_cast<int>(finger), phase, {x, y});
+    return true;
+  }
+  if (cmd == "tap") {
+    if (!need(1, "tap PATH")) return false;
+    return Tap(words[1], error);
+  }
+  if (cmd == "get") {
+    if (!need(1, "get KEY")) return false;
+    nlohmann::json answer;
+    if (auto v = game.Settings().Get(words[1])) {
+      std::visit([&](const auto& value) { answer = value; }, *v);
+    }
+    *out_ << answer.dump() << "\n";
+    return true;
+  }
+  if (cmd == "dump") {
+    Dump(words.size() > 1 ? words[1] : "");
+    return true;
+  }
+  if (cmd == "shot") {
+    if (!need(1, "shot FILE.png")) return false;
+    if (!game.Renderer().Screenshot(words[1])) {
+      error = "cannot write the screenshot " + words[1];
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "monkey") {
+    if (!need(1, "monkey SECONDS")) return false;
+    float seconds = 0;
+    if (!ParseFloat(words[1], seconds) || seconds < 0) {
+      error = "expected seconds, not '" + words[1] + "'";
+      return false;
+    }
+    return Monkey(seconds, error);
+  }
+  if (cmd == "stats") {
+    Stats();
+    return true;
+  }
+  error = "unknown command '" + cmd + "'";
+  return false;
+}
+
+bool Driver::Until(const std::string& what, float seconds, std::string& error) {
+  engine::Engine& game = *engine_;
+  if (!game.Registry().Has(what)) {
+    error = "no component class named '" + what + "'";
+    return false;
+  }
+  auto reached = [&] {
+    for (const auto& root : game.Roots()) {
+      std::vector<engine::Component*> all;
+      root->FindAllInChildren(all, false);
+      for (auto* c : all)
+        if (c->ClassName() == what && c->IsActive() && ShownEnough(*c)) return true;
+    }
+    return false;
+  };
+  const int frames = SecondsToFrames(seconds);
+  for (int i = 0; i <= frames; ++i) {
+    if (reached()) return true;
+    if (game.QuitRequested()) break;
+    Frame();
+  }
+  error = "no active " + what + " after " + std::to_string(seconds) + " s";
+  return false;
+}
+
+bool Driver::Tap(const std::string& path, std::string& error) {
+  engine::Engine& game = *engine_;
+  const int frames = SecondsToFrames(kTapWaitSeconds);
+  std::optional<engine::Vec2> point;
+  for (int i = 0; i <= frames; ++i) {
+    point = game.Ui().TouchablePoint(path);
+    if (point) break;
+    Frame();
+  }
+  if (!point) {
+    error = "nothing touchable ends with '" + path + "'";
+    return false;
+  }
+  constexpr int kTapFinger = 0;
+  game.Input().TouchEvent(kTapFinger, engine::Input::Touch::Phase::Began, *point);
+  Frame();
+  game.Input().TouchEvent(kTapFinger, engine::Input::Touch::Phase::Ended, *point);
+  Frame();
+  return true;
+}
+
+bool Driver::Monkey(float seconds, std::string& /*error*/) {
+  engine::Engine& game = *engine_;
+  engine::Random random(options_.seed * 7919 + game.GetTime().frame);
+  static const char* kKeys[] = {"Left", "Right", "Up", "Down", "Space", "X",
+                                "F",    "A",     "D",  "S",    "B",     "Escape"};
+  struct Finger {
+    bool down = false;
+    engine::Vec2 at;
+  };
+  Finger fingers[3];
+  const int frames = SecondsToFrames(seconds);
+  for (int i = 0; i < frames && !game.QuitRequested(); ++i) {
+    const float w = static_cast<float>(game.Renderer().Width()),
+                h = static_cast<float>(game.Renderer().Height());
+    const int roll = random.Range(0, 100);
+    if (roll < 12) {
+      Finger& f = fingers[random.Range(0, 3)];
+      const int id = static_cast<int>(&f - fingers);
+      using Phase = engine::Input::Touch::Phase;
+      if (!f.down) {
+        f = {true, {random.Range(0.f, w), random.Range(0.f, h)}};
+        game.Input().TouchEvent(id, Phase::Began, f.at);
+      } else if (random.Chance(0.5f)) {
+        f.at += {random.Range(-80.f, 80.f), random.Range(-80.f, 80.f)};
+        game.Input().TouchEvent(id, Phase::Moved, f.at);
+      } else {
+        f.down = false;
+        game.Input().TouchEvent(id, Phase::Ended, f.at);
+      }
+    } else if (roll < 20) {
+      game.Input().KeyEvent(kKeys[random.Range(0, std::size(kKeys))], random.Chance(0.6f));
+    } else if (roll == 20 && random.Chance(0.1f)) {
+      game.Input().FocusEvent(false);
+      game.Input().FocusEvent(true);
+    } else if (roll == 21 && random.Chance(0.05f)) {
+      static const int kSizes[][2] = {{1280, 720}, {1024, 768}, {2560, 1080}, {800, 600}};
+      const auto& s = kSizes[random.Range(0, 4)];
+      game.Window().Resize(s[0], s[1]);
+    }
+    Frame();
+  }
+  for (int id = 0; id < 3; ++id)
+    if (fingers[id].down) game.Input().TouchEvent(id, engine::Input::Touch::Phase::Ended, fingers[id].at);
+  for (const char* key : kKeys) game.Input().KeyEvent(key, false);
+  Frame();
+  return true;
+}
+
+void Driver::Dump(const std::string& className) {
+  engine::Engine& game = *engine_;
+  nlohmann::json all = nlohmann::json::array();
+  std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
+    bool match = className.empty();
+    nlohmann::json names = nlohmann::json::array();
+    for (const auto& c : o.Components()) {
+      names.push_back(c->ClassName());
+      if (c->ClassName() == className) match = true;
+    }
+    if (match) {
+      nlohmann::json item{{"path", o.Path()},
+                          {"active", o.ActiveInHierarchy()},
+                          {"x", o.Position().x},
+                          {"y", o.Position().y},
+                          {"components", names}};
+      if (auto text = ShownText(o)) item["text"] = *text;
+      all.push_back(std::move(item));
+    }
+    for (std::size_t i = 0; i < o.Children().size(); ++i) visit(*o.Children()[i]);
+  };
+  for (std::size_t i = 0; i < game.Roots().size(); ++i) visit(*game.Roots()[i]);
+  *out_ << all.dump() << "\n";
+}
+
+void Driver::Stats() {
+  std::vector<double> ms(
+      frameMs_.begin() + static_cast<std::ptrdiff_t>(std::min(statsFrom_, frameMs_.size())), frameMs_.end());
+  double mean = 0, p99 = 0;
+  if (!ms.empty()) {
+    for (double m : ms) mean += m;
+    mean /= static_cast<double>(ms.size());
+    std::sort(ms.begin(), ms.end());
+    p99 = ms[std::min(ms.size() - 1,
+                      static_cast<std::size_t>(std::ceil(0.99 * static_cast<double>(ms.size()))) - 1)];
+  }
+  nlohmann::json answer{{"frames", ms.size()},
+                        {"objects", engine_->ObjectCount()},
+                        {"meanMs", std::round(mean * 1000) / 1000},
+                        {"p99Ms", std::round(p99 * 1000) / 1000}};
+  *out_ << answer.dump() << "\n";
+}
+
+void Driver::ResetStats() { statsFrom_ = frameMs_.size(); }
+
+int Driver::RunScript(std::istream& script, std::ostream& out, std::ostream& err) {
+  out_ = &out;
+  std::string line;
+  int number = 0;
+  std::size_t errorsBefore = 0;
+  bool counting = false;
+  while (std::getline(script, line)) {
+    ++number;
+    std::string error;
+    if (!Run(line, error)) {
+      err << "line " << number << ": " << error << "\n";
+      return 1;
+    }
+    if (engine_ && !counting) {
+      counting = true;
+      errorsBefore = 0;
+    }
+    if (engine_ && engine_->Log().ErrorCount() > errorsBefore) {
+      const auto& lines = engine_->Log().Lines();
+      std::string last;
+      for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->level == engine::LogLevel::Error) {
+          last = it->text;
+          break;
+        }
+      err << "line " << number << ": an error was logged: " << last << "\n";
+      return 1;
+    }
+    if (engine_ && engine_->QuitRequested()) break;
+  }
+  return 0;
+}
+
+}  // namespace nubo

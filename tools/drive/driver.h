@@ -1,0 +1,64 @@
+#pragma once
+/// The driver: runs the real game without a window, as fast as it can, from a script of commands.
+/// The same code serves `nubo-drive` and the in-process test harness.
+
+#include <chrono>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/engine.h"
+
+namespace nubo {
+
+struct DriverOptions {
+  std::string saveDir;  // empty: a fresh temporary folder, removed afterwards
+  std::uint64_t seed = 1;
+  std::string now = "2026-03-01T12:00:00";
+  int width = 1280, height = 720;
+  std::string settingsFile;
+  bool graphics = true;
+  bool audio = false;
+};
+
+class Driver {
+ public:
+  explicit Driver(DriverOptions options);
+  ~Driver();
+
+  /// Runs one command line. False with `error` set when it fails.
+  bool Run(const std::string& line, std::string& error);
+  /// Runs a whole script; answers go to `out`, failures as "line N: why" to `err`. Returns the exit code.
+  int RunScript(std::istream& script, std::ostream& out, std::ostream& err);
+
+  /// The running game, launched on first use.
+  engine::Engine& Game();
+  bool Launched() const { return engine_ != nullptr; }
+  /// Where `get`, `dump` and `stats` write their answers.
+  void SetOutput(std::ostream* out) { out_ = out; }
+  /// Runs one frame and measures it.
+  void Frame();
+  /// `stats` counts frames from here on (a level start calls it).
+  void ResetStats();
+
+ private:
+  bool Launch(std::string& error);
+  bool Until(const std::string& what, float seconds, std::string& error);
+  bool Tap(const std::string& path, std::string& error);
+  bool Monkey(float seconds, std::string& error);
+  void Dump(const std::string& className);
+  void Stats();
+  std::string PrepareSave();
+
+  DriverOptions options_;
+  std::unique_ptr<engine::Engine> engine_;
+  std::vector<std::pair<std::string, std::string>> pendingSets_;
+  std::string tempSave_;
+  std::ostream* out_ = nullptr;
+  std::vector<double> frameMs_;
+  std::uint64_t statsFrom_ = 0;
+};
+
+}  // namespace nubo
