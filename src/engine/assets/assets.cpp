@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/log.h"
+
 namespace engine {
 
 namespace {
@@ -39,6 +41,75 @@ std::optional<std::string> Assets::ReadData(const std::string& relative, std::st
 
 std::optional<std::string> Assets::ReadBaked(const std::string& relative, std::string& error) {
   return ReadFile(BakedPath(relative), error);
+}
+
+float ResourceRequest::Progress() const {
+  if (done_) return 1;
+  const float p = static_cast<float>(frames_) / static_cast<float>(kFrames);
+  return allowActivation_ ? p : std::min(p, kHeldProgress);
+}
+
+void Assets::SetResourceLoader(const std::string& prefix, ResourceLoader loader) {
+  loaders_.emplace_back(prefix, std::move(loader));
+}
+
+std::shared_ptr<const Resource> Assets::Load(const std::string& path, std::string& error) {
+  for (const auto& [prefix, loader] : loaders_)
+    if (path.starts_with(prefix))
+      return Cached<const Resource>("resource:" + path, [&] { return loader(path, error); });
+  return prefabs_.Load(path, error);
+}
+
+std::shared_ptr<ResourceRequest> Assets::LoadAsync(const std::string& path) {
+  auto request = std::make_shared<ResourceRequest>(path);
+  pending_.push_back(request);
+  return request;
+}
+
+Object* Assets::LoadScene(const std::string& path) {
+  std::string error;
+  auto scene = Load(path, error);
+  if (!scene) {
+    engine_.Log().Error(error);
+    return nullptr;
+  }
+  engine_.ClearScene();
+  sceneName_ = path;
+  Object* root = scene->Instantiate(nullptr, error);
+  if (!root) engine_.Log().Error(error);
+  return root;
+}
+
+std::shared_ptr<ResourceRequest> Assets::LoadSceneAsync(const std::string& path) {
+  auto request = LoadAsync(path);
+  pendingScenes_.push_back(request);
+  return request;
+}
+
+void Assets::EndFrame() {
+  // Advance by index: finishing a request may start another.
+  for (std::size_t i = 0; i < pending_.size(); ++i) {
+    ResourceRequest& r = *pending_[i];
+    if (r.done_) continue;
+    if (r.frames_ == 0) {
+      r.resource_ = Load(r.path_, r.error_);
+      if (!r.resource_) engine_.Log().Error(r.error_);
+    }
+    if (r.frames_ < ResourceRequest::kFrames) ++r.frames_;
+    if (r.frames_ >= ResourceRequest::kFrames && r.allowActivation_) r.done_ = true;
+  }
+  std::erase_if(pending_, [](const auto& r) { return r->done_; });
+  for (std::size_t i = 0; i < pendingScenes_.size(); ++i) {
+    auto request = pendingScenes_[i];
+    if (!request->done_) continue;
+    pendingScenes_.erase(pendingScenes_.begin() + static_cast<std::ptrdiff_t>(i));
+    --i;
+    if (!request->resource_) continue;
+    engine_.ClearScene();
+    sceneName_ = request->path_;
+    std::string error;
+    if (!request->resource_->Instantiate(nullptr, error)) engine_.Log().Error(error);
+  }
 }
 
 }  // namespace engine

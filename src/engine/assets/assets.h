@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
@@ -34,6 +35,24 @@ class Assets : public System {
   /// Prefabs (and scenes, which are prefabs) by path.
   PrefabLoader& Prefabs() { return prefabs_; }
 
+  /// How resources under a path prefix are loaded ("Level/" for levels); anything else is a prefab.
+  using ResourceLoader =
+      std::function<std::shared_ptr<const Resource>(const std::string& path, std::string& error)>;
+  void SetResourceLoader(const std::string& prefix, ResourceLoader loader);
+  /// Loads now (cached); null with `error` set when it cannot.
+  std::shared_ptr<const Resource> Load(const std::string& path, std::string& error);
+  /// Starts loading; the request completes after ResourceRequest::kFrames frames.
+  std::shared_ptr<ResourceRequest> LoadAsync(const std::string& path);
+
+  /// Replaces the scene: every non-persistent object goes, then the scene prefab is built.
+  Object* LoadScene(const std::string& path);
+  /// The same behind a loading bar; with activation held back the switch waits for SetAllowActivation.
+  std::shared_ptr<ResourceRequest> LoadSceneAsync(const std::string& path);
+  /// The path of the scene last built.
+  const std::string& SceneName() const { return sceneName_; }
+
+  void EndFrame() override;
+
   /// A value parsed once from a path and kept: `Cached<Rig>("rigs/hero", [&]{ return LoadRig(...); })`.
   /// A null result is not kept, so a fixed file can be read again.
   template <class T>
@@ -50,6 +69,10 @@ class Assets : public System {
   Engine& engine_;
   std::string dataDir_, bakedDir_;
   PrefabLoader prefabs_;
+  std::vector<std::pair<std::string, ResourceLoader>> loaders_;
+  std::vector<std::shared_ptr<ResourceRequest>> pending_;
+  std::vector<std::shared_ptr<ResourceRequest>> pendingScenes_;
+  std::string sceneName_;
   std::unordered_map<std::string, std::any> cache_;
   std::unordered_map<std::string, std::string> text_;
 };

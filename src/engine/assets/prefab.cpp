@@ -39,6 +39,10 @@ struct PrefabObject {
 Prefab::Prefab() : root_(std::make_unique<PrefabObject>()) {}
 Prefab::~Prefab() = default;
 
+Object* Prefab::Instantiate(Object* parent, std::string& error) const {
+  return Engine::Current().Assets().Prefabs().Instantiate(*this, parent, error);
+}
+
 namespace {
 
 int LineOf(const YAML::Node& node) { return node.Mark().line >= 0 ? node.Mark().line + 1 : 0; }

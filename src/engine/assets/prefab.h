@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/resource.h"
 #include "engine/core/object.h"
 
 namespace engine {
@@ -26,10 +27,11 @@ namespace engine {
 struct PrefabObject;
 
 /// A parsed prefab, merged with what it extends, ready to instantiate many times.
-class Prefab {
+class Prefab final : public Resource {
  public:
   Prefab();
-  ~Prefab();
+  ~Prefab() override;
+  Object* Instantiate(Object* parent, std::string& error) const override;
   const std::string& Path() const { return path_; }
   const PrefabObject& Root() const { return *root_; }
 

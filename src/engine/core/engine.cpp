@@ -119,8 +119,8 @@ Engine::Engine(EngineConfig config, const std::function<void(ComponentRegistry&)
   animation_ = std::make_unique<engine::Animation>(*this, config_);
   ui_ = std::make_unique<engine::Ui>(*this, config_);
   // The order in which their frame hooks run.
-  systems_ = {window_.get(),    input_.get(),    ui_.get(),    clock_.get(), physics_.get(),
-              animation_.get(), renderer_.get(), audio_.get(), http_.get(),  settings_.get()};
+  systems_ = {window_.get(),   input_.get(), ui_.get(),   clock_.get(),    physics_.get(), animation_.get(),
+              renderer_.get(), audio_.get(), http_.get(), settings_.get(), assets_.get()};
 }
 
 Engine::~Engine() {
