@@ -217,11 +217,11 @@ struct BuildContext {
 class YamlFields final : public Fields {
  public:
   // A map of fields, each with its source file.
-  YamlFields(BuildContext& ctx, Object& object, Component* owner, const std::string& label,
+  YamlFields(BuildContext& ctx, Object* object, Component* owner, const std::string& label,
              std::vector<std::pair<std::string, Sourced>> map)
       : ctx_(ctx), object_(object), owner_(owner), label_(label), map_(std::move(map)) {}
   // A single value (a list element): the name "" means this node.
-  YamlFields(BuildContext& ctx, Object& object, Component* owner, const std::string& label, Sourced single)
+  YamlFields(BuildContext& ctx, Object* object, Component* owner, const std::string& label, Sourced single)
       : ctx_(ctx), object_(object), owner_(owner), label_(label), single_(std::move(single)) {}
 
   /// Unknown names in the map, as an error.
@@ -291,7 +291,11 @@ class YamlFields final : public Fields {
     const Sourced* s = Lookup(name);
     if (!s) return;
     const YAML::Node& n = s->node;
-    PendingEvent pending{&object_, &v, owner_, {}, Where(s->file, n)};
+    if (!object_) {
+      ctx_.Fail(fmt::format("{}: a record cannot bind events", Where(s->file, n)));
+      return;
+    }
+    PendingEvent pending{object_, &v, owner_, {}, Where(s->file, n)};
     auto bad = [&] {
       ctx_.Fail(fmt::format("{}: '{}' of {} expected a list of {{object: path, handler: name}}",
                             Where(s->file, n), FieldName(name), label_));
@@ -325,8 +329,12 @@ class YamlFields final : public Fields {
                             FieldName(name), label_));
       return;
     }
+    if (!object_) {
+      ctx_.Fail(fmt::format("{}: a record cannot refer to objects", Where(s->file, s->node)));
+      return;
+    }
     const std::string path = s->node.IsNull() ? "" : s->node.as<std::string>();
-    ctx_.refs.push_back({&object_, path, Where(s->file, s->node), type, std::move(assign)});
+    ctx_.refs.push_back({object_, path, Where(s->file, s->node), type, std::move(assign)});
   }
   void Struct(const char* name, std::function<void(Fields&)> describe) override {
     const Sourced* s = Lookup(name);
@@ -391,7 +399,7 @@ class YamlFields final : public Fields {
   }
 
   BuildContext& ctx_;
-  Object& object_;
+  Object* object_;
   Component* owner_;
   std::string label_;
   std::vector<std::pair<std::string, Sourced>> map_;
@@ -443,7 +451,7 @@ bool Build(BuildContext& ctx, const PrefabObject& spec, Object& object) {
     auto component = ctx.engine.Registry().Make(c.type);
     if (!component) return ctx.Fail(fmt::format("{}:{}: unknown component '{}'", c.file, c.line, c.type));
     Component& added = object.AddComponent(std::move(component));
-    YamlFields reader(ctx, object, &added, c.type, c.fields);
+    YamlFields reader(ctx, &object, &added, c.type, c.fields);
     added.Describe(reader);
     if (!reader.CheckAllUsed() || !ctx.error.empty()) return false;
   }
@@ -618,6 +626,35 @@ Object* PrefabLoader::Instantiate(const Prefab& prefab, Object* parent, std::str
   }
   root.SetActive(active);
   return &root;
+}
+
+bool PrefabLoader::ReadRecord(const std::string& path, const std::function<void(Fields&)>& describe,
+                              std::string& error) {
+  const std::string file = path + ".yaml";
+  auto text = engine_.Assets().ReadData(file, error);
+  if (!text) {
+    error = fmt::format("missing record '{}' ({})", path, file);
+    return false;
+  }
+  YAML::Node doc;
+  try {
+    doc = YAML::Load(*text);
+  } catch (const YAML::Exception& e) {
+    error = fmt::format("{}:{}: malformed YAML: {}", file, e.mark.line + 1, e.msg);
+    return false;
+  }
+  if (!doc.IsMap() && !doc.IsNull()) {
+    error = fmt::format("{}:1: expected a map of fields", file);
+    return false;
+  }
+  std::vector<std::pair<std::string, Sourced>> fields;
+  for (const auto& kv : doc) fields.emplace_back(kv.first.as<std::string>(), Sourced{kv.second, file});
+  BuildContext ctx{engine_, {}, {}, {}};
+  YamlFields reader(ctx, nullptr, nullptr, path.substr(path.find_last_of('/') + 1), std::move(fields));
+  describe(reader);
+  reader.CheckAllUsed();
+  error = ctx.error;
+  return error.empty();
 }
 
 Object* PrefabLoader::Instantiate(const std::string& path, Object* parent) {

@@ -15,6 +15,7 @@
 /// Overriding merges by name: fields of a component, and children, recursively.
 /// References are paths relative to the component's object ("..", "Trigger", "/Root/Hud").
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -55,6 +56,8 @@ class PrefabLoader {
   /// Builds the objects under `parent` (null: a scene root). Fields and references are set before
   /// any OnCreate runs. Returns null and logs the faults when the prefab cannot be built.
   Object* Instantiate(const Prefab& prefab, Object* parent, std::string& error);
+  /// Reads a record (a data asset with its own Describe) from "<path>.yaml".
+  bool ReadRecord(const std::string& path, const std::function<void(Fields&)>& describe, std::string& error);
   /// Load then instantiate; faults are logged as errors.
   Object* Instantiate(const std::string& path, Object* parent = nullptr);
 

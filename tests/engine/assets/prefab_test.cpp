@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/data_ref.h"
 #include "engine/core/log.h"
 #include "support/test_engine.h"
 
@@ -178,6 +179,53 @@ TEST_F(PrefabTest, ExtendsOverridesFieldsAndChildrenByName) {
   EXPECT_EQ(e.Log().ErrorCount(), 0u);
   EXPECT_EQ(e.Assets().Prefabs().Instantiate("prefabs/none"), nullptr);
   EXPECT_EQ(e.Log().ErrorCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+struct Price {
+  int coins = 0;
+  std::string name;
+  void Describe(engine::Fields& f) {
+    f("coins", coins);
+    f("name", name);
+  }
+};
+
+class Shelf : public engine::Component {
+ public:
+  engine::DataRef<Price> price;
+  void Describe(engine::Fields& f) override { f("price", price); }
+};
+
+TEST(DataRef, RecordsAreReadOnceSharedAndChecked) {
+  const std::string dir = ::testing::TempDir() + "/records";
+  std::filesystem::create_directories(dir + "/data");
+  std::ofstream(dir + "/data/pistol.yaml") << "coins: 120\nname: Pistol\n";
+  std::ofstream(dir + "/data/broken.yaml") << "coins: many\n";
+  auto config = testing_support::LogicConfig();
+  config.assetDir = dir;
+  engine::Engine e(config, [](engine::ComponentRegistry& r) { r.Add<Shelf>("Shelf"); });
+  auto& loader = e.Assets().Prefabs();
+  std::string error;
+  auto prefab = loader.Parse(
+      "components: {Shelf: {price: data/pistol}}\nchildren: {B: {components: {Shelf: "
+      "{price: data/pistol}}}}\n",
+      "shelf.yaml", error);
+  ASSERT_NE(prefab, nullptr) << error;
+  engine::Object* o = loader.Instantiate(*prefab, nullptr, error);
+  ASSERT_NE(o, nullptr) << error;
+  auto& a = o->Find<Shelf>()->price;
+  EXPECT_EQ(a->coins, 120);
+  EXPECT_EQ(a.Name(), "pistol");
+  EXPECT_EQ(a.Get(), o->FindPath("B")->Find<Shelf>()->price.Get());  // one shared record
+
+  auto bad = loader.Parse("components: {Shelf: {price: data/broken}}\n", "bad.yaml", error);
+  EXPECT_EQ(loader.Instantiate(*bad, nullptr, error), nullptr);
+  EXPECT_NE(error.find("data/broken.yaml:1: 'coins' of broken expected a whole number"), std::string::npos)
+      << error;
 }
 
 }  // namespace
