@@ -1,17 +1,63 @@
 #pragma once
 /// The persistent key-value store of integers, floats and strings.
+///
+/// Reads come from memory. Writes mark a key dirty; Flush writes the dirty keys to the save file in one
+/// transaction, so a flush is cheap enough for a setter to call each time. Once Flush returns, a value
+/// survives the process being killed. The write-ahead log is folded back into the file only at scene
+/// changes and at shutdown, where the pause is not felt.
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
 
 #include "engine/core/engine.h"
 
 namespace engine {
+
+/// One stored value: an integer, a float or a string.
+using StoredValue = std::variant<int, float, std::string>;
 
 class SettingsStore : public System {
  public:
   SettingsStore(Engine& engine, const EngineConfig& config);
   ~SettingsStore() override;
 
+  bool HasKey(const std::string& key) const;
+  /// The stored value, or `fallback` when the key is missing or holds another type.
+  int GetInt(const std::string& key, int fallback = 0) const;
+  float GetFloat(const std::string& key, float fallback = 0) const;
+  std::string GetString(const std::string& key, const std::string& fallback = {}) const;
+  /// Any stored value, whatever its type; nullopt when missing.
+  std::optional<StoredValue> Get(const std::string& key) const;
+
+  void SetInt(const std::string& key, int value);
+  void SetFloat(const std::string& key, float value);
+  void SetString(const std::string& key, const std::string& value);
+  void Set(const std::string& key, StoredValue value);
+  void DeleteKey(const std::string& key);
+  void DeleteAll();
+
+  /// Writes every change since the last flush to the save file.
+  void Flush();
+  /// False when the store lives in memory only (no save folder, or one that cannot be written).
+  bool OnDisk() const;
+
+  void SceneChanging() override;
+
  private:
+  struct Db;
+  void Open(const std::string& saveDir);
+  void Checkpoint(bool truncate);
+  void GoMemoryOnly(const std::string& why);
+
   Engine& engine_;
+  std::map<std::string, StoredValue> values_;
+  // Keys changed since the last flush; nullopt marks a deletion.
+  std::map<std::string, std::optional<StoredValue>> dirty_;
+  bool clearAll_ = false;
+  std::unique_ptr<Db> db_;
 };
 
 }  // namespace engine
