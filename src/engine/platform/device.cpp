@@ -27,6 +27,7 @@ constexpr const char* kUniqueIdKey = "Device.UniqueId";
 constexpr int kUniqueIdBytes = 16;
 constexpr const char* kNoTimeZone = "UTC";
 constexpr const char* kUnknownLanguage = "Unknown";
+constexpr const char* kPlainLanguage = "en";
 
 // Two-letter codes and the names the game's language tables use.
 constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
@@ -85,7 +86,8 @@ Locale SystemLocale() {
     const char* value = std::getenv(name);
     if (!value || !*value) continue;
     const std::string_view text(value);
-    if (text == "C" || text == "POSIX" || text.starts_with("C.")) break;
+    // The plain C locale names no language: such systems are read in English.
+    if (text == "C" || text == "POSIX" || text.starts_with("C.")) return {kPlainLanguage, "", ""};
     return ParsePosixLocale(text);
   }
   // Elsewhere (phones, other desktops) the system's own list answers.

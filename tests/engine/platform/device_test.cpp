@@ -131,6 +131,7 @@ TEST(Device, LanguageRegionAndTimeZoneFromTheSystem) {
       {"zh_CN.UTF-8", "Asia/Shanghai", "ChineseSimplified", "zh", "CN", "Asia/Shanghai"},
       {"sr_RS@latin", "Europe/Belgrade", "Unknown", "sr", "RS", "Europe/Belgrade"},
       {"de", "Europe/Berlin", "German", "de", "", "Europe/Berlin"},
+      {"C.UTF-8", "UTC", "English", "en", "", "UTC"},
   };
   LocaleEnvironment environment;
   Engine engine(Logic());
