@@ -231,9 +231,9 @@ TEST_F(HttpTest, OnlyWebAddressesAndAnswersAlwaysComeAtTheEndOfAFrame) {
   }
 }
 
-// A server with a certificate nobody vouches for is refused. Needs the openssl tool for the server.
+// A server with a certificate nobody vouches for is refused. The openssl tool makes the certificate.
 TEST_F(HttpTest, CertificatesAreVerified) {
-  if (!std::filesystem::exists("/usr/bin/openssl")) GTEST_SKIP() << "no openssl tool";
+  ASSERT_TRUE(std::filesystem::exists("/usr/bin/openssl")) << "packages.txt installs openssl";
   testing::TempDir dir;
   auto run = [](std::vector<std::string> args) {
     std::vector<char*> argv;
