@@ -1,5 +1,6 @@
 #include "app/game.h"
 
+#include "data/components.h"
 #include "engine/assets/assets.h"
 #include "engine/components.h"
 
@@ -7,15 +8,12 @@ namespace nubo {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
+  RegisterDataComponents(registry);
 }
 
 std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config) {
   return std::make_unique<engine::Engine>(std::move(config), RegisterAllComponents);
 }
-
-}  // namespace nubo
-
-namespace nubo {
 
 void StartGame(engine::Engine& engine) { engine.Assets().Prefabs().Instantiate(kFirstScene); }
 

@@ -14,6 +14,7 @@ class DataRef : public AssetRefBase {
  public:
   T* Get() const { return value_.get(); }
   T* operator->() const { return value_.get(); }
+  T& operator*() const { return *value_; }
   explicit operator bool() const { return value_ != nullptr; }
   /// The asset's own name: the last part of its path.
   std::string Name() const { return path_.substr(path_.find_last_of('/') + 1); }
