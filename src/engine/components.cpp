@@ -1,9 +1,14 @@
 #include "engine/components.h"
 
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+
 namespace engine {
 
-void RegisterEngineComponents(ComponentRegistry& /*registry*/) {
+void RegisterEngineComponents(ComponentRegistry& registry) {
   // One line a class, grouped by folder.
+  registry.Add<Camera>("Camera");
+  registry.Add<SpriteRenderer>("SpriteRenderer");
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 /// `<g id>` of the part). Colours are straight alpha here; the renderer premultiplies.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,7 @@ class DrawList {
 
 /// Sorting layers, back to front. A drawable sorts by layer, then order, then creation.
 enum class SortingLayer : int { Background = 0, Default = 1, Foreground = 2, Effects = 3 };
+std::span<const char* const> EnumNames(SortingLayer);
 
 /// A world-space drawable. Register it with Renderer::Add on enable and Remove on disable.
 class Drawable {
@@ -79,6 +81,8 @@ class Drawable {
   /// World bounds for culling; an empty rectangle is always drawn.
   virtual Rect Bounds() const = 0;
   virtual void Emit(DrawList& out) = 0;
+  /// Called once a frame in the animation step, on or off screen, in creation order (trails, particles).
+  virtual void Animate(float /*deltaTime*/) {}
   int sortingLayer = static_cast<int>(SortingLayer::Default);
   int sortingOrder = 0;
   std::uint64_t serial = 0;  // set by the renderer: creation order breaks ties

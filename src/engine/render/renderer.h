@@ -13,6 +13,8 @@ namespace engine {
 
 class Camera;
 
+/// Owns the textures and atlases, keeps the drawables and cameras, and draws each frame in batches.
+/// Without graphics it still loads atlas descriptions (sizes and pivots) and builds the draw lists.
 class Renderer : public System {
  public:
   Renderer(Engine& engine, const EngineConfig& config);
@@ -36,7 +38,8 @@ class Renderer : public System {
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
 
-  /// A screen pass draws in canvas pixels after the world, ordered by `order` (UI 100, overlays 200).
+  /// A screen pass draws after the world, ordered by `order` (UI 100, overlays 200). Its units are
+  /// the target's pixels, x right and y down from the top left; a canvas maps its own units onto them.
   using ScreenPass = std::function<void(DrawList&)>;
   int AddScreenPass(int order, ScreenPass pass);
   void RemoveScreenPass(int id);
@@ -49,14 +52,21 @@ class Renderer : public System {
   /// Drawable size in pixels (the window's or the offscreen target's).
   int Width() const;
   int Height() const;
-  /// Draw calls and triangles of the last Draw.
+  /// Draw calls and triangles of the last Draw. Without graphics, the calls it would have made.
   int LastDrawCalls() const;
+  int LastTriangles() const;
+  /// The last Draw's lists, world (in world units) and screen (in pixels), for tests and tools.
+  const DrawList& WorldList() const;
+  const DrawList& ScreenList() const;
 
   void Animate() override;
   void SceneChanging() override;
 
  private:
   struct Impl;
+  /// Builds both lists; true when there is a device to submit them to.
+  void BuildLists();
+  bool Render();
   std::unique_ptr<Impl> impl_;
   Engine& engine_;
 };

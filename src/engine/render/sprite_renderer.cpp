@@ -1,0 +1,233 @@
+#include "engine/render/sprite_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "engine/render/renderer.h"
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kDrawModeNames[] = {"Simple", "Sliced", "Tiled"};
+// A tiled sprite stops repeating past this many copies a side: a wrong size should not stall a frame.
+constexpr int kMaxTilesPerSide = 256;
+// Tiles narrower than this (world units) are left out; they would only show as seams.
+constexpr float kMinTile = 1e-4f;
+
+/// Quads between neighbouring grid lines, in the object's units, mapped to the given texture lines.
+class Mesh {
+ public:
+  struct Line {
+    float at;  // position in the object's units
+    float uv;  // texture coordinate at that position
+  };
+
+  /// A cell from column lines a..b and row lines c..d.
+  void Cell(Line left, Line right, Line bottom, Line top) {
+    if (right.at - left.at <= kMinTile || top.at - bottom.at <= kMinTile) return;
+    const int base = static_cast<int>(local_.size());
+    local_.push_back({{left.at, bottom.at}, {left.uv, bottom.uv}});
+    local_.push_back({{right.at, bottom.at}, {right.uv, bottom.uv}});
+    local_.push_back({{right.at, top.at}, {right.uv, top.uv}});
+    local_.push_back({{left.at, top.at}, {left.uv, top.uv}});
+    for (int i : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + i);
+  }
+
+  void Emit(DrawList& out, TextureId texture, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Color color) const {
+    std::vector<Vertex> vertices;
+    vertices.reserve(local_.size());
+    for (const auto& v : local_)
+      vertices.push_back({origin + xAxis * v.position.x + yAxis * v.position.y, color, v.uv});
+    out.Triangles(texture, vertices.data(), static_cast<int>(vertices.size()), indices_.data(),
+                  static_cast<int>(indices_.size()));
+  }
+
+ private:
+  struct Local {
+    Vec2 position;
+    Vec2 uv;
+  };
+  std::vector<Local> local_;
+  std::vector<int> indices_;
+};
+
+/// Nine cells: the corners keep their size, the edges stretch one way, the middle both ways. Borders
+/// wider than the drawn size shrink in proportion so that the corners still meet.
+void Sliced(Mesh& mesh, const Sprite& s, const Rect& r) {
+  float left = s.border[0] / s.pixelsPerUnit, bottom = s.border[1] / s.pixelsPerUnit;
+  float right = s.border[2] / s.pixelsPerUnit, top = s.border[3] / s.pixelsPerUnit;
+  if (left + right > r.w && left + right > 0) {
+    const float k = r.w / (left + right);
+    left *= k;
+    right *= k;
+  }
+  if (bottom + top > r.h && bottom + top > 0) {
+    const float k = r.h / (bottom + top);
+    bottom *= k;
+    top *= k;
+  }
+  const float du = s.uv.w / s.pixelSize.x, dv = s.uv.h / s.pixelSize.y;  // per atlas pixel
+  const float u0 = s.uv.x, u3 = s.uv.x + s.uv.w;
+  const float vBottom = s.uv.y + s.uv.h, vTop = s.uv.y;  // v runs down the page
+  const Mesh::Line cols[4] = {{r.x, u0},
+                              {r.x + left, u0 + s.border[0] * du},
+                              {r.XMax() - right, u3 - s.border[2] * du},
+                              {r.XMax(), u3}};
+  const Mesh::Line rows[4] = {{r.y, vBottom},
+                              {r.y + bottom, vBottom - s.border[1] * dv},
+                              {r.YMax() - top, vTop + s.border[3] * dv},
+                              {r.YMax(), vTop}};
+  for (int y = 0; y < 3; ++y)
+    for (int x = 0; x < 3; ++x) mesh.Cell(cols[x], cols[x + 1], rows[y], rows[y + 1]);
+}
+
+/// Copies of the sprite at its own size from the top left, cut at the right and bottom edges, so
+/// that a ground's surface row stays whole.
+void Tiled(Mesh& mesh, const Sprite& s, const Rect& r) {
+  const Vec2 tile = s.Size();
+  if (tile.x <= kMinTile || tile.y <= kMinTile) return;
+  const int columns = std::min(kMaxTilesPerSide, static_cast<int>(std::ceil(r.w / tile.x - kMinTile)));
+  const int rows = std::min(kMaxTilesPerSide, static_cast<int>(std::ceil(r.h / tile.y - kMinTile)));
+  const float vTop = s.uv.y;
+  for (int row = 0; row < rows; ++row) {
+    const float top = r.YMax() - static_cast<float>(row) * tile.y;
+    const float bottom = std::max(r.y, top - tile.y);
+    const Mesh::Line t{top, vTop}, b{bottom, vTop + s.uv.h * (top - bottom) / tile.y};
+    for (int column = 0; column < columns; ++column) {
+      const float left = r.x + static_cast<float>(column) * tile.x;
+      const float right = std::min(r.XMax(), left + tile.x);
+      mesh.Cell({left, s.uv.x}, {right, s.uv.x + s.uv.w * (right - left) / tile.x}, b, t);
+    }
+  }
+}
+
+}  // namespace
+
+std::span<const char* const> EnumNames(DrawMode) { return kDrawModeNames; }
+
+void DescribeSorting(Fields& fields, Drawable& drawable) {
+  auto layer = static_cast<SortingLayer>(drawable.sortingLayer);
+  fields("sortingLayer", layer);
+  drawable.sortingLayer = static_cast<int>(layer);
+  fields("sortingOrder", drawable.sortingOrder);
+}
+
+// ---- SpriteRef
+
+bool SpriteRef::Resolve(Assets& /*assets*/, const std::string& path, std::string& error) {
+  path_ = path;
+  sprite_ = path.empty() ? nullptr : Engine::Current().Renderer().GetSprite(path, &error);
+  return path.empty() || sprite_ != nullptr;
+}
+
+void SpriteRef::Set(const Sprite* sprite) {
+  sprite_ = sprite;
+  path_ = sprite ? sprite->name : std::string();
+}
+
+// ---- SpriteRenderer
+
+void SpriteRenderer::Describe(Fields& fields) {
+  fields("sprite", sprite);
+  fields("color", color);
+  fields("flipX", flipX);
+  fields("flipY", flipY);
+  fields("drawMode", drawMode);
+  fields("size", size);
+  DescribeSorting(fields, *this);
+}
+
+void SpriteRenderer::OnEnable() {
+  GetEngine().Renderer().Add(*this);
+  registered_ = true;
+}
+
+void SpriteRenderer::OnDisable() {
+  GetEngine().Renderer().Remove(*this);
+  registered_ = false;
+}
+
+SpriteRenderer::~SpriteRenderer() {
+  if (registered_) GetEngine().Renderer().Remove(*this);
+}
+
+bool SpriteRenderer::SetSprite(const std::string& name) {
+  std::string error;
+  const Sprite* found = GetEngine().Renderer().GetSprite(name, &error);
+  if (!found) {
+    GetEngine().Log().Errorf("{}: {}", GetObject().Path(), error);
+    return false;
+  }
+  sprite.Set(found);
+  return true;
+}
+
+void SpriteRenderer::SetDrawMode(DrawMode mode) {
+  if (mode != DrawMode::Simple && (size.x <= 0 || size.y <= 0) && sprite.Get()) size = sprite.Get()->Size();
+  drawMode = mode;
+}
+
+Vec2 SpriteRenderer::Size() const {
+  if (drawMode != DrawMode::Simple) return size;
+  return sprite.Get() ? sprite.Get()->Size() : Vec2{};
+}
+
+Rect SpriteRenderer::LocalBounds() const {
+  const Sprite* s = sprite.Get();
+  if (!s) return {};
+  const Vec2 drawn = Size();
+  return {-s->pivot.x * drawn.x, -s->pivot.y * drawn.y, drawn.x, drawn.y};
+}
+
+void SpriteRenderer::Axes(Vec2& origin, Vec2& xAxis, Vec2& yAxis) const {
+  const Object& o = GetObject();
+  const Vec2 scale = o.WorldScale();
+  const float rotation = o.WorldRotation();
+  origin = o.Position();
+  xAxis = Rotate({flipX ? -scale.x : scale.x, 0}, rotation);
+  yAxis = Rotate({0, flipY ? -scale.y : scale.y}, rotation);
+}
+
+Rect SpriteRenderer::Bounds() const {
+  const Rect local = LocalBounds();
+  Vec2 origin, xAxis, yAxis;
+  Axes(origin, xAxis, yAxis);
+  if (local.w <= 0 && local.h <= 0) return {origin.x, origin.y, 0, 0};
+  Vec2 lo{}, hi{};
+  bool first = true;
+  for (const Vec2 c : {Vec2{local.x, local.y}, Vec2{local.XMax(), local.y}, Vec2{local.XMax(), local.YMax()},
+                       Vec2{local.x, local.YMax()}}) {
+    const Vec2 w = origin + xAxis * c.x + yAxis * c.y;
+    lo = first ? w : Vec2{std::min(lo.x, w.x), std::min(lo.y, w.y)};
+    hi = first ? w : Vec2{std::max(hi.x, w.x), std::max(hi.y, w.y)};
+    first = false;
+  }
+  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void SpriteRenderer::Emit(DrawList& out) {
+  const Sprite* s = sprite.Get();
+  if (!s) return;
+  const Rect r = LocalBounds();
+  Mesh mesh;
+  switch (drawMode) {
+    case DrawMode::Simple:
+      mesh.Cell({r.x, s->uv.x}, {r.XMax(), s->uv.x + s->uv.w}, {r.y, s->uv.y + s->uv.h}, {r.YMax(), s->uv.y});
+      break;
+    case DrawMode::Sliced:
+      Sliced(mesh, *s, r);
+      break;
+    case DrawMode::Tiled:
+      Tiled(mesh, *s, r);
+      break;
+  }
+  Vec2 origin, xAxis, yAxis;
+  Axes(origin, xAxis, yAxis);
+  mesh.Emit(out, s->texture, origin, xAxis, yAxis, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// A launch on the hand-made test atlas "art/test": red (1x1 units, pivot bottom centre), blue (half
+// transparent, pivot centre), frame (1.5 units, 6 px border, pivot bottom left), green (second page).
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/components.h"
+#include "engine/core/engine.h"
+
+namespace engine::testing {
+
+inline std::string RenderFixtures() {
+  return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+}
+
+inline std::unique_ptr<Engine> MakeRenderEngine(bool graphics, int width = 1280, int height = 720) {
+  EngineConfig cfg;
+  cfg.graphics = graphics;
+  cfg.audio = false;
+  cfg.bakedDir = RenderFixtures();
+  cfg.width = width;
+  cfg.height = height;
+  return std::make_unique<Engine>(cfg, RegisterEngineComponents);
+}
+
+}  // namespace engine::testing
