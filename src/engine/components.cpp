@@ -1,7 +1,9 @@
 #include "engine/components.h"
 
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/trail_renderer.h"
 
 namespace engine {
 
@@ -9,6 +11,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   // One line a class, grouped by folder.
   registry.Add<Camera>("Camera");
   registry.Add<SpriteRenderer>("SpriteRenderer");
+  registry.Add<TrailRenderer>("TrailRenderer");
+  registry.Add<ParticleSystem>("ParticleSystem");
 }
 
 }  // namespace engine
