@@ -7,6 +7,11 @@
 
 namespace engine {
 
+namespace {
+// Sums of frame times fall a hair short of round numbers; a second is over after 60 frames.
+constexpr float kTimeSlack = 1e-4f;
+}  // namespace
+
 void ParticleSystem::OnEnable() {
   GetEngine().Renderer().Add(*this);
   registered_ = true;
@@ -67,7 +72,7 @@ void ParticleSystem::Animate(float deltaTime) {
     p.position += p.velocity * deltaTime;
     p.rotation += p.spin * deltaTime;
   }
-  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
+  std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime - kTimeSlack; });
   if (emitting_) {
     cycleTime_ += deltaTime;
     // The rate builds up whole particles; a cycle that ends starts again with its burst, or stops.
@@ -75,7 +80,7 @@ void ParticleSystem::Animate(float deltaTime) {
     const int due = static_cast<int>(owed_);
     owed_ -= static_cast<float>(due);
     Emit(due);
-    if (cycleTime_ >= duration) {
+    if (cycleTime_ >= duration - kTimeSlack) {
       if (loop && duration > 0) {
         cycleTime_ -= duration;
         Emit(burst);

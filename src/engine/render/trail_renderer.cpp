@@ -6,6 +6,11 @@
 
 namespace engine {
 
+namespace {
+// Sums of frame times fall a hair short of round numbers; a point of 0.25 s lives 15 frames.
+constexpr float kTimeSlack = 1e-4f;
+}  // namespace
+
 void TrailRenderer::OnEnable() {
   GetEngine().Renderer().Add(*this);
   registered_ = true;
@@ -22,7 +27,7 @@ TrailRenderer::~TrailRenderer() {
 
 void TrailRenderer::Animate(float deltaTime) {
   for (Point& p : points_) p.age += deltaTime;
-  std::erase_if(points_, [this](const Point& p) { return p.age >= time; });
+  std::erase_if(points_, [this](const Point& p) { return p.age >= time - kTimeSlack; });
   if (!emitting) return;
   const Vec2 here = Position();
   if (points_.empty() || Vec2::Distance(points_.back().position, here) >= minVertexDistance)
