@@ -2,9 +2,12 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,17 +15,105 @@
 namespace engine {
 namespace {
 
-TEST(RenderScreenshot, DrawsSpritesOffscreen) {
+/// A PNG read back as RGB pixels.
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    if (loaded) SDL_FreeSurface(loaded);
+  }
+  ~Picture() {
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  bool Ok() const { return surface_ != nullptr; }
+  int Width() const { return surface_->w; }
+  int Height() const { return surface_->h; }
+  std::array<int, 3> At(int x, int y) const {
+    const auto* p = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+void ExpectColour(const Picture& picture, int x, int y, std::array<int, 3> expected, const char* what) {
+  const auto actual = picture.At(x, y);
+  for (int c = 0; c < 3; ++c)
+    EXPECT_NEAR(actual[c], expected[c], 3) << what << " at " << x << "," << y << " channel " << c;
+}
+
+SpriteRenderer& Place(Engine& engine, const char* sprite, Vec2 at, int order = 0) {
+  Object& o = engine.CreateObject(sprite);
+  o.SetPosition(at);
+  auto& r = o.Add<SpriteRenderer>();
+  EXPECT_TRUE(r.SetSprite(sprite));
+  r.SetSortingOrder(order);
+  return r;
+}
+
+TEST(RenderScreenshot, DrawsSpritesOffscreenWithPremultipliedBlending) {
   auto engine = testing::MakeRenderEngine(true, 320, 180);
   ASSERT_TRUE(engine->Window().Ok()) << engine->Window().Error();
+  ASSERT_TRUE(engine->Window().HasDisplay());
   Object& cam = engine->CreateObject("Camera");
-  cam.Add<Camera>().SetOrthographicSize(2);
-  Object& red = engine->CreateObject("Red");
-  auto& r = red.Add<SpriteRenderer>();
-  ASSERT_TRUE(r.SetSprite("art/test#red"));
-  engine->RunFrame(false);
-  const std::string path = ::testing::TempDir() + "/render_shot.png";
+  auto& camera = cam.Add<Camera>();
+  camera.SetOrthographicSize(2);  // 45 pixels a unit
+  camera.SetBackgroundColor({0.2f, 0.4f, 0.6f, 1});
+
+  Place(*engine, "art/test#red", {-2, -1});         // pixels 47..92 across, 90..135 down
+  Place(*engine, "art/test#blue", {-2, -0.5f}, 1);  // half see-through, right over the red
+  auto& frame = Place(*engine, "art/test#frame", {0, -1.5f});
+  frame.SetDrawMode(DrawMode::Sliced);
+  frame.SetSize({2.5f, 2});  // pixels 160..272 across, 67..157 down, with a 17-pixel ink border
+  Place(*engine, "art/test#green", {-1, 1});  // from the second page
+  Object& sparks = engine->CreateObject("Sparks");
+  sparks.SetPosition({2.8f, 1.2f});
+  sparks.Add<ParticleSystem>().Emit(40);
+  // The interface draws over the world in pixels.
+  engine->Renderer().AddScreenPass(100, [](DrawList& out) {
+    const Color white = Color::White();
+    const Vertex quad[4] = {
+        {{300, 10}, white, {}}, {{310, 10}, white, {}}, {{310, 0}, white, {}}, {{300, 0}, white, {}}};
+    out.Quad(0, quad);
+  });
+  for (int i = 0; i < 10; ++i) engine->RunFrame(false);
+
+  const std::string path = ::testing::TempDir() + "/render_sprites.png";
   ASSERT_TRUE(engine->Renderer().Screenshot(path));
+  EXPECT_GE(engine->Renderer().LastDrawCalls(), 3);
+  Picture shot(path);
+  ASSERT_TRUE(shot.Ok());
+  ASSERT_EQ(shot.Width(), 320);
+  ASSERT_EQ(shot.Height(), 180);
+  ExpectColour(shot, 5, 170, {51, 102, 153}, "background");
+  // Half of (40, 90, 240) over (230, 40, 50): premultiplied, so the blue counts once.
+  ExpectColour(shot, 70, 112, {135, 65, 145}, "blue over red");
+  ExpectColour(shot, 60, 89, {51, 102, 153}, "just above the red");
+  ExpectColour(shot, 165, 150, {56, 32, 74}, "frame corner");
+  ExpectColour(shot, 216, 112, {255, 250, 234}, "frame middle");
+  ExpectColour(shot, 270, 112, {56, 32, 74}, "frame's stretched right edge");
+  ExpectColour(shot, 115, 22, {60, 200, 80}, "green from the second page");
+  ExpectColour(shot, 305, 5, {255, 255, 255}, "screen pass");
+
+  // The target follows the window's size.
+  engine->Window().Resize(160, 90);
+  const std::string smallPath = ::testing::TempDir() + "/render_sprites_small.png";
+  ASSERT_TRUE(engine->Renderer().Screenshot(smallPath));
+  Picture small(smallPath);
+  ASSERT_TRUE(small.Ok());
+  EXPECT_EQ(small.Width(), 160);
+  EXPECT_EQ(small.Height(), 90);
+  ExpectColour(small, 35, 56, {135, 65, 145}, "blue over red, at half size");
+}
+
+TEST(RenderScreenshot, WithoutGraphicsThereIsNothingToShoot) {
+  auto engine = testing::MakeRenderEngine(false);
+  EXPECT_TRUE(engine->Window().Ok());
+  EXPECT_FALSE(engine->Window().HasDisplay());
+  EXPECT_FALSE(engine->Renderer().Screenshot(::testing::TempDir() + "/render_none.png"));
+  EXPECT_EQ(engine->Log().ErrorCount(), 1u);
 }
 
 }  // namespace
