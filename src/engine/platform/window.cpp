@@ -25,7 +25,6 @@ Window::Window(Engine& engine, const EngineConfig& config)
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "opengl");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Fail(std::string("no display: ") + SDL_GetError());
     return;
@@ -50,7 +49,6 @@ Window::Window(Engine& engine, const EngineConfig& config)
   }
   renderer_ = renderer;
   if (!offscreen_) SDL_GetRendererOutputSize(renderer, &width_, &height_);
-  SDL_StartTextInput();
 }
 
 Window::~Window() {

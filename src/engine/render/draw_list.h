@@ -27,6 +27,8 @@ struct Sprite {
   float border[4] = {0, 0, 0, 0};  // nine-slice insets in pixels: left, bottom, right, top
   /// Size in world units.
   Vec2 Size() const { return pixelSize / pixelsPerUnit; }
+  /// The pivot in atlas pixels from the trimmed rectangle's bottom left.
+  Vec2 PivotPixels() const { return pivot * pixelSize; }
 };
 
 struct Vertex {

@@ -91,6 +91,9 @@ struct Renderer::Impl {
   std::vector<ScreenPassEntry> passes;
   int nextPass = 1;
 
+  bool animating = false;
+  std::vector<Drawable*> removedWhileAnimating;
+
   DrawList world, screen;
   std::vector<Drawable*> visible;
   std::vector<SDL_Vertex> scratch;
@@ -311,7 +314,10 @@ void Renderer::Add(Drawable& drawable) {
   list.insert(at, &drawable);
 }
 
-void Renderer::Remove(Drawable& drawable) { std::erase(impl_->drawables, &drawable); }
+void Renderer::Remove(Drawable& drawable) {
+  std::erase(impl_->drawables, &drawable);
+  if (impl_->animating) impl_->removedWhileAnimating.push_back(&drawable);
+}
 
 int Renderer::AddScreenPass(int order, ScreenPass pass) {
   const int id = impl_->nextPass++;
@@ -349,11 +355,16 @@ const DrawList& Renderer::ScreenList() const { return impl_->screen; }
 
 void Renderer::Animate() {
   const float dt = engine_.GetTime().deltaTime;
-  // A copy: a drawable may switch itself off while it animates.
-  const std::vector<Drawable*> all = impl_->drawables;
-  for (Drawable* d : all)
-    if (std::find(impl_->drawables.begin(), impl_->drawables.end(), d) != impl_->drawables.end())
-      d->Animate(dt);
+  Impl& m = *impl_;
+  // A copy: an animation may switch a drawable off (or on) while the others wait their turn.
+  const std::vector<Drawable*> all = m.drawables;
+  m.animating = true;
+  for (Drawable* d : all) {
+    const auto& gone = m.removedWhileAnimating;
+    if (gone.empty() || std::find(gone.begin(), gone.end(), d) == gone.end()) d->Animate(dt);
+  }
+  m.animating = false;
+  m.removedWhileAnimating.clear();
 }
 
 void Renderer::SceneChanging() {}

@@ -30,7 +30,7 @@ class Renderer : public System {
   /// Every sprite of an atlas "art/<file>", in the order the bake wrote them.
   std::vector<const Sprite*> AtlasSprites(const std::string& atlas);
 
-  /// Textures made at run time (glyph atlases). RGBA8, straight alpha.
+  /// Textures made at run time (glyph atlases). RGBA8, straight alpha, rows packed without gaps.
   TextureId CreateTexture(int width, int height);
   void UpdateTexture(TextureId texture, int x, int y, int width, int height, const unsigned char* rgba);
 

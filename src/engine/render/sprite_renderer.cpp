@@ -166,13 +166,8 @@ bool SpriteRenderer::SetSprite(const std::string& name) {
   return true;
 }
 
-void SpriteRenderer::SetDrawMode(DrawMode mode) {
-  if (mode != DrawMode::Simple && (size.x <= 0 || size.y <= 0) && sprite.Get()) size = sprite.Get()->Size();
-  drawMode = mode;
-}
-
 Vec2 SpriteRenderer::Size() const {
-  if (drawMode != DrawMode::Simple) return size;
+  if (drawMode != DrawMode::Simple && !(size == Vec2{})) return size;
   return sprite.Get() ? sprite.Get()->Size() : Vec2{};
 }
 
@@ -213,10 +208,22 @@ void SpriteRenderer::Emit(DrawList& out) {
   const Sprite* s = sprite.Get();
   if (!s) return;
   const Rect r = LocalBounds();
+  Vec2 origin, xAxis, yAxis;
+  Axes(origin, xAxis, yAxis);
+  if (drawMode == DrawMode::Simple) {
+    // Most sprites: one quad, straight into the list.
+    const auto at = [&](float x, float y) { return origin + xAxis * x + yAxis * y; };
+    const float u0 = s->uv.x, u1 = s->uv.x + s->uv.w, vBottom = s->uv.y + s->uv.h, vTop = s->uv.y;
+    const Vertex corners[4] = {{at(r.x, r.y), color, {u0, vBottom}},
+                               {at(r.XMax(), r.y), color, {u1, vBottom}},
+                               {at(r.XMax(), r.YMax()), color, {u1, vTop}},
+                               {at(r.x, r.YMax()), color, {u0, vTop}}};
+    out.Quad(s->texture, corners);
+    return;
+  }
   Mesh mesh;
   switch (drawMode) {
     case DrawMode::Simple:
-      mesh.Cell({r.x, s->uv.x}, {r.XMax(), s->uv.x + s->uv.w}, {r.y, s->uv.y + s->uv.h}, {r.YMax(), s->uv.y});
       break;
     case DrawMode::Sliced:
       Sliced(mesh, *s, r);
@@ -225,8 +232,6 @@ void SpriteRenderer::Emit(DrawList& out) {
       Tiled(mesh, *s, r);
       break;
   }
-  Vec2 origin, xAxis, yAxis;
-  Axes(origin, xAxis, yAxis);
   mesh.Emit(out, s->texture, origin, xAxis, yAxis, color);
 }
 

@@ -48,9 +48,9 @@ class SpriteRenderer final : public Component, public Drawable {
   bool FlipY() const { return flipY; }
   void SetFlipY(bool on) { flipY = on; }
   DrawMode GetDrawMode() const { return drawMode; }
-  /// Switching to sliced or tiled with no size set starts from the sprite's own size.
-  void SetDrawMode(DrawMode mode);
-  /// The drawn size in world units before the object's scale: the sprite's own size when simple.
+  void SetDrawMode(DrawMode mode) { drawMode = mode; }
+  /// The drawn size in world units before the object's scale: the sprite's own size when simple,
+  /// or when sliced or tiled with no size given.
   Vec2 Size() const;
   void SetSize(Vec2 value) { size = value; }
   int SortingOrder() const { return sortingOrder; }

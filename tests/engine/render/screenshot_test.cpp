@@ -77,6 +77,12 @@ TEST(RenderScreenshot, DrawsSpritesOffscreenWithPremultipliedBlending) {
     const Vertex quad[4] = {
         {{300, 10}, white, {}}, {{310, 10}, white, {}}, {{310, 0}, white, {}}, {{300, 0}, white, {}}};
     out.Quad(0, quad);
+    // A mask: a quad as wide as the screen shows only inside its clip.
+    const Vertex strip[4] = {
+        {{0, 175}, white, {}}, {{320, 175}, white, {}}, {{320, 165}, white, {}}, {{0, 165}, white, {}}};
+    out.PushClip({100, 160, 20, 20});
+    out.Quad(0, strip);
+    out.PopClip();
   });
   for (int i = 0; i < 10; ++i) engine->RunFrame(false);
 
@@ -96,6 +102,8 @@ TEST(RenderScreenshot, DrawsSpritesOffscreenWithPremultipliedBlending) {
   ExpectColour(shot, 270, 112, {56, 32, 74}, "frame's stretched right edge");
   ExpectColour(shot, 115, 22, {60, 200, 80}, "green from the second page");
   ExpectColour(shot, 305, 5, {255, 255, 255}, "screen pass");
+  ExpectColour(shot, 110, 170, {255, 255, 255}, "inside the mask");
+  ExpectColour(shot, 130, 170, {51, 102, 153}, "outside the mask");
 
   // The target follows the window's size.
   engine->Window().Resize(160, 90);
