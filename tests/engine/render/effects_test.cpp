@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "engine/render/particle_system.h"
@@ -52,26 +53,19 @@ class RenderEffects : public ::testing::Test {
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine->RunFrame(false);
   }
-  /// A particle system set up while its object sleeps, so that it plays on waking as a prefab's would.
-  ParticleSystem& Make(testing::SetFields values, Vec2 scale = {1, 1}) {
-    Object& o = engine->CreateObject("Effect");
-    o.SetActive(false);
-    o.SetLocalScale(scale);
-    auto& ps = o.Add<ParticleSystem>();
-    values.On(ps);
-    o.SetActive(true);
-    return ps;
+  /// A particle system from a prefab's values; it plays on waking.
+  ParticleSystem& Make(const std::string& values, const char* scale = "[1, 1]") {
+    std::string error;
+    Object* o = testing::FromPrefab(
+        *engine, fmt::format("scale: {}\ncomponents:\n  ParticleSystem: {{{}}}\n", scale, values), &error);
+    EXPECT_NE(o, nullptr) << error;
+    return *o->Find<ParticleSystem>();
   }
   std::unique_ptr<Engine> engine = testing::MakeRenderEngine(false);
 };
 
 TEST_F(RenderEffects, AOneShotBurstLivesItsLifetimeAndThenStopsPlaying) {
-  auto& ps = Make(testing::SetFields()
-                      .Number("burst", 12)
-                      .Number("rate", 0)
-                      .Number("loop", 0)
-                      .Number("duration", 0.2f)
-                      .Vector("lifetime", {0.5f, 0.5f}));
+  auto& ps = Make("burst: 12, rate: 0, loop: false, duration: 0.2, lifetime: [0.5, 0.5]");
   EXPECT_EQ(ps.ParticleCount(), 12u);
   Frames(13);
   EXPECT_FALSE(ps.IsEmitting());  // its 0.2 s are over
@@ -89,12 +83,7 @@ TEST_F(RenderEffects, AOneShotBurstLivesItsLifetimeAndThenStopsPlaying) {
 }
 
 TEST_F(RenderEffects, ALoopingStreamEmitsItsRateAndABurstEachCycle) {
-  auto& ps = Make(testing::SetFields()
-                      .Number("burst", 5)
-                      .Number("rate", 30)
-                      .Number("duration", 1)
-                      .Number("maxParticles", 1000)
-                      .Vector("lifetime", {10, 10}));
+  auto& ps = Make("burst: 5, rate: 30, duration: 1, maxParticles: 1000, lifetime: [10, 10]");
   Frames(30);
   EXPECT_NEAR(static_cast<double>(ps.ParticleCount()), 5 + 15, 1);
   Frames(30);  // a cycle ends: its burst comes again
@@ -106,21 +95,15 @@ TEST_F(RenderEffects, ALoopingStreamEmitsItsRateAndABurstEachCycle) {
   ps.Stop(true);
   EXPECT_FALSE(ps.IsPlaying());
 
-  auto& capped = Make(testing::SetFields().Number("burst", 50).Number("maxParticles", 8));
+  auto& capped = Make("burst: 50, maxParticles: 8");
   EXPECT_EQ(capped.ParticleCount(), 8u);
 }
 
 TEST_F(RenderEffects, ParticlesFlyTheirWayFallAndFreezeWithGameTime) {
-  const auto values = testing::SetFields()
-                          .Number("burst", 1)
-                          .Number("rate", 0)
-                          .Number("direction", 0)
-                          .Number("spread", 0)
-                          .Vector("speed", {2, 2})
-                          .Vector("gravity", {0, -10})
-                          .Vector("lifetime", {5, 5});
+  const char* values =
+      "burst: 1, rate: 0, direction: 0, spread: 0, speed: [2, 2], gravity: [0, -10], lifetime: [5, 5]";
   auto& right = Make(values);
-  auto& left = Make(values, {-1, 1});  // facing left
+  auto& left = Make(values, "[-1, 1]");  // facing left
   Frames(30);
   const auto& r = right.Particles().at(0);
   EXPECT_NEAR(r.velocity.x, 2, 1e-4f);

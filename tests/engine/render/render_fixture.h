@@ -3,10 +3,10 @@
 // transparent, pivot centre), frame (1.5 units, 6 px border, pivot bottom left), green (second page).
 
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
 
+#include "engine/assets/prefab.h"
 #include "engine/components.h"
 #include "engine/core/engine.h"
 #include "engine/core/object.h"
@@ -31,45 +31,14 @@ inline std::unique_ptr<Engine> MakeRenderEngine(bool graphics, int width = 1280,
 
 namespace engine::testing {
 
-/// Sets designer values by name, as a prefab would: numbers, switches and vectors.
-class SetFields final : public Fields {
- public:
-  SetFields& Number(const char* name, float value) {
-    numbers_[name] = value;
-    return *this;
-  }
-  SetFields& Vector(const char* name, Vec2 value) {
-    vectors_[name] = value;
-    return *this;
-  }
-  void On(Component& component) { component.Describe(*this); }
-
- protected:
-  void Bool(const char* name, bool& v) override {
-    if (auto it = numbers_.find(name); it != numbers_.end()) v = it->second != 0;
-  }
-  void Int(const char* name, int& v) override {
-    if (auto it = numbers_.find(name); it != numbers_.end()) v = static_cast<int>(it->second);
-  }
-  void Float(const char* name, float& v) override {
-    if (auto it = numbers_.find(name); it != numbers_.end()) v = it->second;
-  }
-  void Vector(const char* name, Vec2& v) override {
-    if (auto it = vectors_.find(name); it != vectors_.end()) v = it->second;
-  }
-  void String(const char*, std::string&) override {}
-  void Colour(const char*, Color&) override {}
-  void Enum(const char*, int&, std::span<const char* const>) override {}
-  void EventField(const char*, Event&) override {}
-  void Asset(const char*, AssetRefBase&) override {}
-  void RefField(const char*, const char*, std::function<bool(Object*)>) override {}
-  void Struct(const char*, std::function<void(Fields&)>) override {}
-  void List(const char*, std::size_t, std::function<void(std::size_t)>,
-            std::function<void(Fields&, std::size_t)>) override {}
-
- private:
-  std::map<std::string, float> numbers_;
-  std::map<std::string, Vec2> vectors_;
-};
+/// Builds an object from prefab text through the real loader; null (with `error`) when it is faulty.
+inline Object* FromPrefab(Engine& engine, const std::string& yaml, std::string* error = nullptr) {
+  PrefabLoader loader(engine);
+  std::string why;
+  auto prefab = loader.Parse(yaml, "test.yaml", why);
+  Object* made = prefab ? loader.Instantiate(*prefab, nullptr, why) : nullptr;
+  if (error) *error = why;
+  return made;
+}
 
 }  // namespace engine::testing

@@ -110,6 +110,36 @@ TEST_F(RenderSprite, FlipAndNegativeScaleMirrorAboutThePivot) {
   EXPECT_EQ(r.Bounds(), (Rect{0.5f, -0.5f, 1.5f, 1.5f}));
 }
 
+TEST_F(RenderSprite, PrefabsSetEveryField) {
+  std::string error;
+  Object* o = testing::FromPrefab(*engine, R"(
+components:
+  SpriteRenderer:
+    sprite: art/test#frame
+    color: "#ff000080"
+    flipY: true
+    drawMode: Sliced
+    size: [3, 2]
+    sortingLayer: Foreground
+    sortingOrder: 7
+)",
+                                  &error);
+  ASSERT_NE(o, nullptr) << error;
+  auto& r = *o->Find<SpriteRenderer>();
+  EXPECT_EQ(r.GetSprite()->name, "art/test#frame");
+  EXPECT_EQ(r.GetColor(), (Color{1, 0, 0, 128.f / 255}));
+  EXPECT_EQ(r.GetSortingLayer(), SortingLayer::Foreground);
+  EXPECT_EQ(r.SortingOrder(), 7);
+  EXPECT_EQ(r.Bounds(), (Rect{0, -2, 3, 2}));  // flipped down about its bottom-left pivot
+  EXPECT_EQ(Emitted(r).Indices().size(), 9u * 6);
+
+  EXPECT_EQ(
+      testing::FromPrefab(*engine, "components:\n  SpriteRenderer: {sprite: art/test#purple}\n", &error),
+      nullptr);
+  EXPECT_NE(error.find("test.yaml:2"), std::string::npos) << error;
+  EXPECT_NE(error.find("has no sprite art/test#purple"), std::string::npos) << error;
+}
+
 TEST(RenderAtlas, BadNamesAndFilesFailWithAReason) {
   const auto dir = std::filesystem::path(::testing::TempDir()) / "render_atlas_errors";
   std::filesystem::create_directories(dir / "art");
