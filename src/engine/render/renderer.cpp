@@ -279,6 +279,12 @@ std::vector<const Sprite*> Renderer::AtlasSprites(const std::string& atlasName) 
   return out;
 }
 
+bool SpriteRef::Resolve(Assets& /*assets*/, const std::string& path, std::string& error) {
+  path_ = path;
+  sprite_ = path.empty() ? nullptr : Engine::Current().Renderer().GetSprite(path, &error);
+  return path.empty() || sprite_ != nullptr;
+}
+
 // ---- Run-time textures
 
 TextureId Renderer::CreateTexture(int width, int height) {

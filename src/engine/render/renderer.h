@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/engine.h"
+#include "engine/core/fields.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
@@ -69,6 +70,22 @@ class Renderer : public System {
   bool Render();
   std::unique_ptr<Impl> impl_;
   Engine& engine_;
+};
+
+/// A field naming a sprite, "art/<file>#<part>", looked up through the renderer.
+class SpriteRef : public AssetRefBase {
+ public:
+  const Sprite* Get() const { return sprite_; }
+  explicit operator bool() const { return sprite_ != nullptr; }
+  /// Points at a sprite directly (code that picks among loaded sprites).
+  void Set(const Sprite* sprite) {
+    sprite_ = sprite;
+    path_ = sprite ? sprite->name : std::string();
+  }
+  bool Resolve(Assets& assets, const std::string& path, std::string& error) override;
+
+ private:
+  const Sprite* sprite_ = nullptr;
 };
 
 }  // namespace engine

@@ -116,19 +116,6 @@ void DescribeSorting(Fields& fields, Drawable& drawable) {
   fields("sortingOrder", drawable.sortingOrder);
 }
 
-// ---- SpriteRef
-
-bool SpriteRef::Resolve(Assets& /*assets*/, const std::string& path, std::string& error) {
-  path_ = path;
-  sprite_ = path.empty() ? nullptr : Engine::Current().Renderer().GetSprite(path, &error);
-  return path.empty() || sprite_ != nullptr;
-}
-
-void SpriteRef::Set(const Sprite* sprite) {
-  sprite_ = sprite;
-  path_ = sprite ? sprite->name : std::string();
-}
-
 // ---- SpriteRenderer
 
 void SpriteRenderer::Describe(Fields& fields) {

@@ -6,20 +6,9 @@
 
 #include "engine/core/object.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
-
-/// A sprite named "art/<file>#<part>", resolved through the renderer's atlases.
-class SpriteRef final : public AssetRefBase {
- public:
-  bool Resolve(Assets& assets, const std::string& path, std::string& error) override;
-  const Sprite* Get() const { return sprite_; }
-  /// Points at a sprite found in code (null clears it).
-  void Set(const Sprite* sprite);
-
- private:
-  const Sprite* sprite_ = nullptr;
-};
 
 /// How a sprite fills its drawn size: stretched whole, nine-sliced by its border, or repeated.
 enum class DrawMode : int { Simple = 0, Sliced = 1, Tiled = 2 };
