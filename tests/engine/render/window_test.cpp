@@ -1,8 +1,12 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
-#include <gtest/gtest.h>
 
+#include <gtest/gtest.h>
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/core/log.h"
 #include "engine/render/render_fixture.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/input.h"
@@ -116,6 +120,20 @@ TEST_F(RenderWindow, TheMouseAndFingersBecomeTouchesInPixels) {
   EXPECT_EQ(Touch(0)->position, (Vec2{400, 200}));
 }
 
+TEST_F(RenderWindow, WheelAndTypedText) {
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.preciseY = -1.5f;
+  Push(wheel);
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof typed.text.text, "%s", "n\u00fa");
+  Push(typed);
+  Pump();
+  EXPECT_FLOAT_EQ(engine->Input().Wheel(), -1.5f);
+  EXPECT_EQ(engine->Input().TypedText(), "n\u00fa");
+}
+
 TEST_F(RenderWindow, ClosingAsksTheGameToQuit) {
   EXPECT_FALSE(engine->QuitRequested());
   SDL_Event quit{};
@@ -123,6 +141,23 @@ TEST_F(RenderWindow, ClosingAsksTheGameToQuit) {
   Push(quit);
   engine->RunFrame(false);
   EXPECT_TRUE(engine->QuitRequested());
+}
+
+TEST(RenderWindowSize, NoDisplayIsReportedInOneLine) {
+  const char* was = std::getenv("SDL_VIDEODRIVER");
+  const std::string saved = was ? was : "";
+  setenv("SDL_VIDEODRIVER", "nonesuch", 1);
+  auto engine = testing::MakeRenderEngine(true);
+  if (was)
+    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
+  else
+    unsetenv("SDL_VIDEODRIVER");
+  EXPECT_FALSE(engine->Window().Ok());
+  EXPECT_NE(engine->Window().Error().find("no display"), std::string::npos) << engine->Window().Error();
+  EXPECT_EQ(engine->Log().ErrorCount(), 1u);
+  // The frame still runs; there is only nothing to draw on.
+  engine->RunFrame(true);
+  EXPECT_FALSE(engine->Renderer().Screenshot(::testing::TempDir() + "/render_nodisplay.png"));
 }
 
 TEST(RenderWindowSize, ResizeChangesWhatTheRendererDraws) {
