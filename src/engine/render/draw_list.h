@@ -32,7 +32,7 @@ struct Sprite {
 };
 
 struct Vertex {
-  Vec2 position;  // world units (world passes) or canvas pixels (screen passes)
+  Vec2 position;  // world units (world passes) or target pixels, y down (screen passes)
   Color color;
   Vec2 uv;
 };

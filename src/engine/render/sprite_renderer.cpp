@@ -26,7 +26,7 @@ class Mesh {
     float uv;  // texture coordinate at that position
   };
 
-  /// A cell from column lines a..b and row lines c..d.
+  /// One cell between two column lines and two row lines; cells with no area are left out.
   void Cell(Line left, Line right, Line bottom, Line top) {
     if (right.at - left.at <= kMinTile || top.at - bottom.at <= kMinTile) return;
     const int base = static_cast<int>(local_.size());

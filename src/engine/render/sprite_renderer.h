@@ -1,5 +1,5 @@
 #pragma once
-/// Sprites in the world: the asset reference, and the component that draws one.
+/// Sprites in the world: the component that draws one, and how it fills its size.
 
 #include <span>
 #include <string>
