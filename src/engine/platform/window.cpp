@@ -30,6 +30,13 @@ Window::Window(Engine& engine, const EngineConfig& config)
     return;
   }
   videoInit_ = true;
+  // SDL falls back to a driver that shows nothing when there is no display; a player needs to know.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string chosen = driver ? driver : "";
+  if (!offscreen_ && !std::getenv("SDL_VIDEODRIVER") && (chosen == "offscreen" || chosen == "dummy")) {
+    Fail("no display: set DISPLAY or WAYLAND_DISPLAY to a running desktop");
+    return;
+  }
   Uint32 flags = SDL_WINDOW_OPENGL;
   flags |= offscreen_ ? SDL_WINDOW_HIDDEN : SDL_WINDOW_RESIZABLE;
   SDL_Window* window =
