@@ -1,5 +1,6 @@
 #include "engine/components.h"
 
+#include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -9,6 +10,7 @@ namespace engine {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
   // One line a class, grouped by folder.
+  registry.Add<AudioSource>("AudioSource");
   registry.Add<Camera>("Camera");
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<TrailRenderer>("TrailRenderer");
