@@ -115,6 +115,18 @@ Audio::~Audio() = default;
 
 void Audio::SetVolume(AudioGroup group, float volume) {
   groups_[Index(group)].volume = std::clamp(volume, 0.f, 1.f);
+  ApplyAll();
+}
+
+void Audio::SetMuted(AudioGroup group, bool muted) {
+  groups_[Index(group)].muted = muted;
+  ApplyAll();
+}
+
+void Audio::ApplyAll() {
+  for (auto& ref : playing_)
+    if (AudioSource* source = ref.Get(); source && source->state_ != AudioSource::State::Stopped)
+      Apply(*source);
 }
 
 bool Audio::PausesWithGame(const AudioSource& source) const {

@@ -32,7 +32,7 @@ class Audio : public System {
   float Volume(AudioGroup group) const { return groups_[Index(group)].volume; }
   void SetVolume(AudioGroup group, float volume);
   bool Muted(AudioGroup group) const { return groups_[Index(group)].muted; }
-  void SetMuted(AudioGroup group, bool muted) { groups_[Index(group)].muted = muted; }
+  void SetMuted(AudioGroup group, bool muted);
 
   /// The source that holds the one music channel, if any.
   AudioSource* Music() const { return music_.Get(); }
@@ -57,6 +57,7 @@ class Audio : public System {
   bool PausesWithGame(const AudioSource& source) const;
   float Loudness(const AudioSource& source) const;
   void Release(AudioSource& source, bool halt);
+  void ApplyAll();
 
   Engine& engine_;
   std::unique_ptr<Device> device_;

@@ -295,13 +295,11 @@ TEST(Audio, GroupsSetVolumeMuteAndPauseOnTheDevice) {
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME) << "the music's volume is its own";
 
   audio.SetMuted(AudioGroup::Sound, true);
-  engine.RunFrame(false);
   EXPECT_EQ(Mix_Volume(ch, -1), 0);
   EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
   EXPECT_TRUE(coin.IsPlaying()) << "a muted sound still counts";
   audio.SetMuted(AudioGroup::Sound, false);
   audio.SetMuted(AudioGroup::Music, true);
-  engine.RunFrame(false);
   EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 4);
   EXPECT_EQ(Mix_VolumeMusic(-1), 0);
   audio.SetMuted(AudioGroup::Music, false);
