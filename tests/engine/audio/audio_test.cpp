@@ -9,11 +9,13 @@
 #include <sstream>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/prefab.h"
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
+#include "support/test_engine.h"
 
 namespace engine {
 namespace {
@@ -190,6 +192,33 @@ TEST(AudioSource, FollowsItsObjectsLife) {
   engine.RunFrame(false);
   engine.RunFrame(false);
   EXPECT_EQ(PlayingChannel(), -1);
+}
+
+TEST(AudioSource, IsSetUpByAPrefab) {
+  auto engine = testing_support::MakeLogicEngine();
+  PrefabLoader& loader = engine->Assets().Prefabs();
+  std::string error;
+  auto prefab = loader.Parse(R"(
+components:
+  AudioSource: {clip: audio/forest_theme, volume: 0.4, loop: true, playOnAwake: true, group: Music}
+)",
+                             "room.yaml", error);
+  ASSERT_TRUE(prefab) << error;
+  Object* room = loader.Instantiate(*prefab, nullptr, error);
+  ASSERT_TRUE(room) << error;
+  auto* music = room->Find<AudioSource>();
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(engine->Audio().Music(), music);
+  EXPECT_EQ(music->Clip().Frames(), Clip(*engine, "audio/forest_theme").Frames());
+  EXPECT_FLOAT_EQ(music->Volume(), 0.4f);
+
+  // A clip that was never baked fails the prefab with the file it looked for.
+  engine->Log().SetEcho(false);
+  auto broken = loader.Parse("components: {AudioSource: {clip: audio/missing}}", "broken.yaml", error);
+  const bool built = broken && loader.Instantiate(*broken, nullptr, error);
+  EXPECT_FALSE(built);
+  EXPECT_NE(error.find("audio/missing.ogg"), std::string::npos) << error;
 }
 
 /// Plays its clip from inside a frame and may stop game time in the same frame, as a pause button does.
