@@ -8,6 +8,9 @@
 #include <regex>
 #include <sstream>
 
+#define STB_VORBIS_HEADER_ONLY
+#include <stb_vorbis.h>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/audio/audio.h"
@@ -91,6 +94,37 @@ TEST(AudioClip, LengthsComeFromTheBakedFiles) {
   EXPECT_NEAR(bars, std::round(bars), 0.5 / 44100 / bar) << theme.Length() << " s";
   // A clip of a whole number of frames is not rounded up to one more.
   EXPECT_EQ(theme.Frames(), static_cast<int>(std::lround(theme.Length() * 60)));
+}
+
+TEST(AudioClip, TheThemeLoopsWithoutAGapOrAClick) {
+  Engine engine(LogicConfig());
+  const AudioClip theme = Clip(engine, "audio/forest_theme");
+  int channels = 0, rate = 0;
+  short* decoded = nullptr;
+  const int frames = stb_vorbis_decode_filename(theme.File().c_str(), &channels, &rate, &decoded);
+  ASSERT_GT(frames, 0);
+  const std::vector<short> pcm(decoded, decoded + static_cast<std::size_t>(frames) * channels);
+  std::free(decoded);
+
+  const int edge = rate / 20;  // 50 ms at each end
+  for (int c = 0; c < channels; ++c) {
+    auto at = [&](int i) { return static_cast<double>(pcm[static_cast<std::size_t>(i) * channels + c]); };
+    // The step across the wrap should look like the steps within 2 ms on either side of it; a cut
+    // reverb tail makes it many times larger.
+    const int near = rate / 500;
+    double steps = 0, start = 0, end = 0;
+    for (int i = 1; i < near; ++i)
+      steps += std::abs(at(i) - at(i - 1)) + std::abs(at(frames - i) - at(frames - 1 - i));
+    for (int i = 0; i < edge; ++i) {
+      start += at(i) * at(i);
+      end += at(frames - 1 - i) * at(frames - 1 - i);
+    }
+    const double meanStep = steps / (2.0 * (near - 1));
+    EXPECT_LT(std::abs(at(0) - at(frames - 1)), 4 * meanStep) << "a click where the loop wraps";
+    const double quiet = 100.0 * 100.0 * edge;  // about -50 dB
+    EXPECT_GT(start, quiet) << "silence at the start of the loop";
+    EXPECT_GT(end, quiet) << "silence at the end of the loop";
+  }
 }
 
 TEST(AudioClip, ReportsWhatIsMissingAndWhy) {
