@@ -47,7 +47,9 @@ class Audio : public System {
   void Apply(AudioSource& source);
 
  private:
+  /// The open mixer; absent without a device.
   struct Device;
+  /// A group's settings, applied on top of each source's own.
   struct Group {
     float volume = 1;
     bool muted = false;

@@ -59,6 +59,7 @@ class AudioSource final : public Component {
 
  private:
   friend class Audio;
+  /// Paused is a player's pause; game time standing still leaves a source Playing.
   enum class State { Stopped, Playing, Paused };
 
   AudioClip clip;
