@@ -87,8 +87,9 @@ struct Audio::Device {
 };
 
 Audio::Audio(Engine& engine, const EngineConfig& config) : engine_(engine) {
+  // Audio turned off on purpose is told at the first sound, where it explains the silence.
   if (!config.audio) {
-    engine_.Log().Info("audio is off: sounds are timed but silent");
+    switchedOff_ = true;
     return;
   }
   // Another engine alive in this process keeps the mixer; this one stays silent.
@@ -154,7 +155,11 @@ void Audio::Start(AudioSource& source) {
     if (AudioSource* old = music_.Get(); old && old != &source) old->Stop();
     music_ = &source;
   }
-  if (!device_) return;
+  if (!device_) {
+    if (switchedOff_) engine_.Log().Info("audio is off: sounds are timed but silent");
+    switchedOff_ = false;
+    return;
+  }
   Log& log = engine_.Log();
   const std::string file = source.clip.File();
   if (source.group == AudioGroup::Music) {

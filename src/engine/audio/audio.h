@@ -66,6 +66,7 @@ class Audio : public System {
   Group groups_[2];
   std::vector<Ref<AudioSource>> playing_;  // in the order they started
   Ref<AudioSource> music_;
+  bool switchedOff_ = false;  // audio is off by the config, and nobody has been told yet
 };
 
 }  // namespace engine

@@ -404,20 +404,19 @@ TEST(Audio, WithoutADeviceIsSilentAndSaysSoOnce) {
     Engine engine(cfg);
     engine.Log().SetEcho(false);
     EXPECT_FALSE(engine.Audio().HasDevice());
-    const auto before = engine.Log().Lines();
 
     AudioSource& jump = Source(engine, "audio/jump");
     AudioSource& theme = Source(engine, "audio/forest_theme", AudioGroup::Music);
     theme.SetLoop(true);
     theme.Play();
     jump.Play();
+    jump.Play();
     engine.Audio().SetMuted(AudioGroup::Sound, true);
     EXPECT_EQ(FramesUntilSilent(engine, jump), jump.Clip().Frames());
     EXPECT_TRUE(theme.IsPlaying());
 
-    EXPECT_EQ(engine.Log().Lines().size(), before.size()) << "nothing more is said while playing";
     int said = 0;
-    for (const auto& line : before)
+    for (const auto& line : engine.Log().Lines())
       if (line.text.find("sounds are timed but silent") != std::string::npos) {
         ++said;
         EXPECT_EQ(line.level, c.level);
