@@ -1,5 +1,8 @@
 #include "engine/components.h"
 
+#include "engine/anim/bone_follower.h"
+#include "engine/anim/skeleton.h"
+#include "engine/anim/ui_skeleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
@@ -15,6 +18,9 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<SpriteRenderer>("SpriteRenderer");
   registry.Add<TrailRenderer>("TrailRenderer");
   registry.Add<ParticleSystem>("ParticleSystem");
+  registry.Add<Skeleton>("Skeleton");
+  registry.Add<UiSkeleton>("UiSkeleton");
+  registry.Add<BoneFollower>("BoneFollower");
 }
 
 }  // namespace engine

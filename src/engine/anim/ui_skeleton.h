@@ -1,0 +1,38 @@
+#pragma once
+/// Animated characters on the screens: a rig drawn inside its UI rectangle.
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/rig_player.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+
+/// A skeleton drawn by the canvas: the rig's whole drawing is fitted into the object's rectangle,
+/// and a negative x scale on the object mirrors it. Bone positions are canvas pixels.
+class UiSkeleton final : public Graphic, public RigPlayer, private Animated {
+ public:
+  UiSkeleton() { raycastTarget_ = false; }
+  void Describe(Fields& fields) override;
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+  void EmitGraphic(DrawList& out, const Rect& rect, Color tint) override;
+
+ protected:
+  Placement GetPlacement() const override;
+
+ private:
+  void AdvanceFrame(const Time& time) override;
+
+  std::string animation_;
+  bool loop_ = true;
+  bool unscaledTime_ = false;  // keeps moving while game time is stopped (pause, shop)
+  Rect rect_;                  // where the canvas last drew it
+  std::unordered_map<int, const Sprite*> sprites_;
+};
+
+}  // namespace engine
