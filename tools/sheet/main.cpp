@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr int kLabelHeight = 22;     // pixels above each row for the animation's name
-constexpr int kPadding = 8;          // pixels around the sheet and between cells
+constexpr int kLabelHeight = 22;                          // pixels above each row for the animation's name
+constexpr int kPadding = 8;                               // pixels around the sheet and between cells
 constexpr double kBackground[3] = {0.902, 0.984, 0.914};  // the forest's horizon
 constexpr double kGround[3] = {0.384, 0.769, 0.204};
 constexpr double kInk[3] = {0.22, 0.125, 0.29};
@@ -28,9 +28,9 @@ struct Options {
   std::string rig;
   std::string out;
   std::string assets;
-  float scale = 0.75f;   // sheet pixels per drawing pixel
-  float fps = 12;        // frames sampled per second of animation
-  int maxFrames = 16;    // longer animations are sampled more sparsely
+  float scale = 0.75f;  // sheet pixels per drawing pixel
+  float fps = 12;       // frames sampled per second of animation
+  int maxFrames = 16;   // longer animations are sampled more sparsely
 };
 
 // One SVG, opened once.
@@ -72,7 +72,8 @@ class Sheet {
   }
 
   // Draws the pose with the rig's origin at (x, y) sheet pixels.
-  void DrawPose(cairo_t* cr, const engine::Rig& rig, engine::RigPlayer& player, double x, double y, float scale) {
+  void DrawPose(cairo_t* cr, const engine::Rig& rig, engine::RigPlayer& player, double x, double y,
+                float scale) {
     const double ppu = rig.pixelsPerUnit;
     for (const auto& d : player.Draws()) {
       const engine::RigPart& part = rig.parts[static_cast<std::size_t>(d.part)];

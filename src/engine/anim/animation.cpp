@@ -11,9 +11,10 @@ void Animation::Add(Animated& animated, const LifeToken& life, Phase phase) {
   Remove(animated);
   if (animated.animatedSerial_ == 0) animated.animatedSerial_ = nextSerial_++;
   const Entry entry{life, &animated, phase, animated.animatedSerial_};
-  const auto at = std::upper_bound(entries_.begin(), entries_.end(), entry, [](const Entry& a, const Entry& b) {
-    return std::pair{a.phase, a.serial} < std::pair{b.phase, b.serial};
-  });
+  const auto at =
+      std::upper_bound(entries_.begin(), entries_.end(), entry, [](const Entry& a, const Entry& b) {
+        return std::pair{a.phase, a.serial} < std::pair{b.phase, b.serial};
+      });
   entries_.insert(at, entry);
 }
 
@@ -27,8 +28,8 @@ void Animation::Animate() {
   const Time& time = engine_.GetTime();
   for (const Entry& e : entries) {
     if (e.life.expired()) continue;
-    const bool stillAdded =
-        std::any_of(entries_.begin(), entries_.end(), [&](const Entry& x) { return x.animated == e.animated; });
+    const bool stillAdded = std::any_of(entries_.begin(), entries_.end(),
+                                        [&](const Entry& x) { return x.animated == e.animated; });
     if (stillAdded) e.animated->AdvanceFrame(time);
   }
   std::erase_if(entries_, [](const Entry& e) { return e.life.expired(); });

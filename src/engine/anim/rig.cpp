@@ -45,7 +45,8 @@ int HexDigit(char c) {
 
 Color ReadColor(const YAML::Node& node, const std::string& where) {
   const std::string text = node.IsScalar() ? node.Scalar() : std::string();
-  if (text.size() != 7 && text.size() != 9) Fail(fmt::format("{}: expected \"#rrggbb\" or \"#rrggbbaa\"", where));
+  if (text.size() != 7 && text.size() != 9)
+    Fail(fmt::format("{}: expected \"#rrggbb\" or \"#rrggbbaa\"", where));
   float channels[4] = {1, 1, 1, 1};
   if (text[0] != '#') Fail(fmt::format("{}: a colour starts with #", where));
   const std::size_t count = (text.size() - 1) / 2;
@@ -58,8 +59,11 @@ Color ReadColor(const YAML::Node& node, const std::string& where) {
 }
 
 Ease ReadEase(const YAML::Node& node, const std::string& where) {
-  static constexpr std::pair<const char*, Ease> kNames[] = {
-      {"linear", Ease::Linear}, {"step", Ease::Step}, {"in", Ease::In}, {"out", Ease::Out}, {"inOut", Ease::InOut}};
+  static constexpr std::pair<const char*, Ease> kNames[] = {{"linear", Ease::Linear},
+                                                            {"step", Ease::Step},
+                                                            {"in", Ease::In},
+                                                            {"out", Ease::Out},
+                                                            {"inOut", Ease::InOut}};
   const std::string name = node.as<std::string>("");
   for (const auto& [n, ease] : kNames)
     if (name == n) return ease;
@@ -201,7 +205,8 @@ class Reader {
     for (const auto& skin : skins) {
       const std::string name = skin.first.as<std::string>();
       auto& swaps = rig_->skins[name];
-      if (!skin.second.IsMap() && !skin.second.IsNull()) Fail(fmt::format("skin {}: expected part: part", name));
+      if (!skin.second.IsMap() && !skin.second.IsNull())
+        Fail(fmt::format("skin {}: expected part: part", name));
       for (const auto& swap : skin.second) {
         const std::string where = fmt::format("skin {}", name);
         const int from = Part(swap.first.as<std::string>(), where);
@@ -258,12 +263,13 @@ class Reader {
                                     [&](const YAML::Node& v) { return ReadVec2(v, at + " scale"); });
         line.tint = ReadKeys<Color>(keys["tint"], at + " tint",
                                     [&](const YAML::Node& v) { return ReadColor(v, at + " tint"); });
-        line.part = ReadKeys<int>(keys["part"], at + " part",
-                                  [&](const YAML::Node& v) { return Part(v.as<std::string>(""), at + " part"); });
-        for (float t : {line.rotate.empty() ? 0 : line.rotate.back().time,
-                        line.move.empty() ? 0 : line.move.back().time,
-                        line.scale.empty() ? 0 : line.scale.back().time,
-                        line.tint.empty() ? 0 : line.tint.back().time, line.part.empty() ? 0 : line.part.back().time})
+        line.part = ReadKeys<int>(keys["part"], at + " part", [&](const YAML::Node& v) {
+          return Part(v.as<std::string>(""), at + " part");
+        });
+        for (float t :
+             {line.rotate.empty() ? 0 : line.rotate.back().time,
+              line.move.empty() ? 0 : line.move.back().time, line.scale.empty() ? 0 : line.scale.back().time,
+              line.tint.empty() ? 0 : line.tint.back().time, line.part.empty() ? 0 : line.part.back().time})
           last = std::max(last, t);
         anim.bones.push_back(std::move(line));
       }
@@ -275,7 +281,8 @@ class Reader {
       std::stable_sort(anim.events.begin(), anim.events.end(),
                        [](const RigEvent& a, const RigEvent& b) { return a.time < b.time; });
       anim.length = node["length"] ? ReadFloat(node["length"], where + " length") : last;
-      if (anim.length < last) Fail(fmt::format("{}: length {} ends before its last key at {}", where, anim.length, last));
+      if (anim.length < last)
+        Fail(fmt::format("{}: length {} ends before its last key at {}", where, anim.length, last));
       if (rig_->FindAnimation(anim.name)) Fail(where + ": named twice");
       rig_->animations.push_back(std::move(anim));
     }

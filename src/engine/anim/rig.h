@@ -75,10 +75,10 @@ struct Rig {
   std::string path;
   std::string art;  // "art/hero"
   float pixelsPerUnit = 188.235f;
-  Vec2 origin;           // canvas pixels (y down) that land on the owner's position
-  Vec2 canvas;           // the SVG's size in pixels
-  float mix = 0.1f;      // default cross-fade when an animation replaces another
-  Rect bounds;           // units around the origin that the setup drawing fills, with room to move
+  Vec2 origin;       // canvas pixels (y down) that land on the owner's position
+  Vec2 canvas;       // the SVG's size in pixels
+  float mix = 0.1f;  // default cross-fade when an animation replaces another
+  Rect bounds;       // units around the origin that the setup drawing fills, with room to move
   std::vector<RigBone> bones;
   std::vector<int> evaluation;
   std::vector<RigPart> parts;

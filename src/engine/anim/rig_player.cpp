@@ -17,12 +17,12 @@ namespace detail {
 struct Playback {
   const RigAnimation* animation = nullptr;  // null: the empty animation
   bool loop = false;
-  float mix = 0;        // seconds to fade in over what played before
-  float delay = 0;      // seconds after the previous entry's pass ends (queued entries)
-  float time = 0;       // seconds played
-  float mixTime = 0;    // seconds of the fade done
-  float startAt = -1;   // on the previous entry's clock, when this one takes over; -1 not yet known
-  bool begun = false;   // its first moment (time 0) has been passed, with its events
+  float mix = 0;       // seconds to fade in over what played before
+  float delay = 0;     // seconds after the previous entry's pass ends (queued entries)
+  float time = 0;      // seconds played
+  float mixTime = 0;   // seconds of the fade done
+  float startAt = -1;  // on the previous entry's clock, when this one takes over; -1 not yet known
+  bool begun = false;  // its first moment (time 0) has been passed, with its events
   std::shared_ptr<Playback> from;  // what it fades in over, itself perhaps fading
   std::vector<OwnedCall<EventCall>> eventCalls;
   std::vector<OwnedCall<CompleteCall>> completeCalls;
@@ -304,7 +304,8 @@ void RigPlayer::Collect(int track, const std::shared_ptr<Playback>& p, float fro
     const float offset = static_cast<float>(pass) * len;
     for (const RigEvent& e : p->animation->events)
       if (crosses(offset + e.time)) out.push_back({base + offset + e.time, track, p, &e.name});
-    if (crosses(offset + len) && (len > 0 || pass == 0)) out.push_back({base + offset + len, track, p, nullptr});
+    if (crosses(offset + len) && (len > 0 || pass == 0))
+      out.push_back({base + offset + len, track, p, nullptr});
   }
   // A pass's end and the first events of the next pass can share a moment; keep time order.
   std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(),
@@ -314,7 +315,8 @@ void RigPlayer::Collect(int track, const std::shared_ptr<Playback>& p, float fro
 void RigPlayer::AdvanceTrack(int index, Track& t, float dt, std::vector<Pending>& out) {
   if (!t.current) return;
   auto cur = t.current;
-  if (!t.queue.empty() && t.queue.front()->startAt < 0) t.queue.front()->startAt = StartAfter(*cur, t.queue.front()->delay);
+  if (!t.queue.empty() && t.queue.front()->startAt < 0)
+    t.queue.front()->startAt = StartAfter(*cur, t.queue.front()->delay);
   const float prev = cur->time;
   cur->time += dt;
   if (cur->from) {
@@ -414,7 +416,8 @@ void RigPlayer::Blend(const Playback& p, std::vector<Local>& pose) const {
 void RigPlayer::Pose() {
   Sync();
   const Placement place = GetPlacement();
-  const bool moved = !(place.origin == placed_.origin && place.xAxis == placed_.xAxis && place.yAxis == placed_.yAxis);
+  const bool moved =
+      !(place.origin == placed_.origin && place.xAxis == placed_.xAxis && place.yAxis == placed_.yAxis);
   if (!poseDirty_ && !moved) return;
   placed_ = place;
   draws_.clear();

@@ -192,10 +192,10 @@ class RigPlayer {
     Vec2 x{1, 0}, y{0, 1}, o;
   };
   std::vector<Affine> world_;  // rig space, by bone
-  std::vector<int> partOf_;     // the drawing each bone shows, before the skin's swaps
+  std::vector<int> partOf_;    // the drawing each bone shows, before the skin's swaps
   std::vector<Color> tintOf_;
   bool poseDirty_ = true;
-  Placement placed_;  // the placement that draws_ were made for
+  Placement placed_;                                     // the placement that draws_ were made for
   const std::unordered_map<int, int>* swaps_ = nullptr;  // the skin's, once looked up
   bool swapsFound_ = false;
   std::vector<std::string> reportedBones_;

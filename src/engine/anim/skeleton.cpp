@@ -10,11 +10,13 @@ namespace engine {
 
 void EmitRigParts(Engine& engine, const Rig& rig, const std::vector<RigPlayer::PartDraw>& draws, Color tint,
                   std::unordered_map<int, const Sprite*>& sprites, DrawList& out) {
+  if (!engine.Config().graphics) return;  // no atlases to draw from
   for (const RigPlayer::PartDraw& d : draws) {
     auto it = sprites.find(d.part);
     if (it == sprites.end()) {
       std::string error;
-      const Sprite* sprite = engine.Renderer().GetSprite(rig.parts[static_cast<std::size_t>(d.part)].sprite, &error);
+      const Sprite* sprite =
+          engine.Renderer().GetSprite(rig.parts[static_cast<std::size_t>(d.part)].sprite, &error);
       if (!sprite) engine.Log().Error(fmt::format("{}: {}", rig.path, error));
       it = sprites.emplace(d.part, sprite).first;
     }

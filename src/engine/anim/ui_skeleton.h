@@ -22,6 +22,10 @@ class UiSkeleton final : public Graphic, public RigPlayer, private Animated {
 
   void EmitGraphic(DrawList& out, const Rect& rect, Color tint) override;
 
+  /// Whether it keeps moving while game time is stopped (pause, shop).
+  bool UnscaledTime() const { return unscaledTime_; }
+  void SetUnscaledTime(bool on) { unscaledTime_ = on; }
+
  protected:
   Placement GetPlacement() const override;
 
@@ -30,8 +34,8 @@ class UiSkeleton final : public Graphic, public RigPlayer, private Animated {
 
   std::string animation_;
   bool loop_ = true;
-  bool unscaledTime_ = false;  // keeps moving while game time is stopped (pause, shop)
-  Rect rect_;                  // where the canvas last drew it
+  bool unscaledTime_ = false;
+  Rect rect_;  // where the canvas last drew it
   std::unordered_map<int, const Sprite*> sprites_;
 };
 

@@ -52,9 +52,12 @@ TEST(RigLoad, RejectsBrokenRigsWithAReason) {
       {head + "  - {name: tail}\n", "no part \"tail\""},
       {head + "  - {name: body, parent: head}\n  - {name: head, parent: body}\n", "loop"},
       {head + "  - {name: body}\n  - {name: body}\n", "named twice"},
-      {head + "  - {name: body}\nanimations:\n  a: {bones: {leg: {rotate: [[0, 1]]}}}\n", "bone leg: no such bone"},
-      {head + "  - {name: body}\nanimations:\n  a: {bones: {body: {rotate: [[0, 1, wobble]]}}}\n", "ease \"wobble\""},
-      {head + "  - {name: body}\nanimations:\n  a: {bones: {body: {rotate: [[1, 1], [0, 2]]}}}\n", "forward in time"},
+      {head + "  - {name: body}\nanimations:\n  a: {bones: {leg: {rotate: [[0, 1]]}}}\n",
+       "bone leg: no such bone"},
+      {head + "  - {name: body}\nanimations:\n  a: {bones: {body: {rotate: [[0, 1, wobble]]}}}\n",
+       "ease \"wobble\""},
+      {head + "  - {name: body}\nanimations:\n  a: {bones: {body: {rotate: [[1, 1], [0, 2]]}}}\n",
+       "forward in time"},
       {head + "  - {name: body}\nanimations:\n  a: {bones: {body: {tint: [[0, red]]}}}\n", "#rrggbb"},
       {head + "  - {name: body}\nanimations:\n  a: {length: 0.5, events: [[1, late]]}\n", "ends before"},
       {"art: art/missing\nbones:\n  - {name: body}\n", "art art/missing"},
@@ -138,10 +141,11 @@ TEST(RigTracks, AHigherTrackOverridesOnlyWhatItKeys) {
   p.SetAnimation(0, "lean", true);
   p.SetAnimation(1, "wave", false);
   p.Run(0.5f, 0.1f);
-  EXPECT_NEAR(p.Body(), 40, 1e-3f);       // track 1 does not key the body
-  EXPECT_NEAR(p.Arm(), 40 + 45, 1e-3f);   // the arm rides on the leaning body
+  EXPECT_NEAR(p.Body(), 40, 1e-3f);      // track 1 does not key the body
+  EXPECT_NEAR(p.Arm(), 40 + 45, 1e-3f);  // the arm rides on the leaning body
   bool raised = false;
-  for (const auto& d : p.Draws()) raised |= p.GetRig()->parts[static_cast<std::size_t>(d.part)].name == "arm-up";
+  for (const auto& d : p.Draws())
+    raised |= p.GetRig()->parts[static_cast<std::size_t>(d.part)].name == "arm-up";
   EXPECT_TRUE(raised);
 
   p.SetAnimation(2, "bow", true);  // a track that keys the body wins over the lower one

@@ -1,0 +1,157 @@
+// Skeletons in real frames: advanced by the engine whether drawn or not, callbacks that outlive their
+// owners, points that follow bones, and the hero's rig as the game loads it.
+#include "engine/anim/skeleton.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/anim/bone_follower.h"
+#include "engine/anim/rig_fixture.h"
+#include "engine/anim/ui_skeleton.h"
+#include "engine/assets/assets.h"
+#include "engine/core/log.h"
+#include "support/test_engine.h"
+
+namespace engine {
+namespace {
+
+using testing::FixtureRig;
+using testing_support::MakeLogicEngine;
+using testing_support::RunFrames;
+
+class SkeletonTest : public ::testing::Test {
+ protected:
+  std::unique_ptr<Engine> engine = MakeLogicEngine();
+
+  Skeleton& Make(const std::string& name, Vec2 at = {}) {
+    Object& o = engine->CreateObject(name);
+    o.SetPosition(at);
+    Skeleton& s = o.Add<Skeleton>();
+    s.SetRig(FixtureRig());
+    return s;
+  }
+};
+
+struct Listener : Component {};
+
+TEST_F(SkeletonTest, EventsFireInFramesWithNothingDrawn) {
+  Skeleton& s = Make("walker");
+  Listener& owner = engine->CreateObject("owner").Add<Listener>();
+  int steps = 0, passes = 0;
+  s.SetAnimation(0, "walk", true).OnComplete(owner, [&](const std::string&) { ++passes; });
+  s.OnEvent(owner, [&](const SkeletonEvent& e) { steps += e.name == "step"; });
+  RunFrames(*engine, 125);  // just over two seconds, never drawn
+  EXPECT_EQ(steps, 4);
+  EXPECT_EQ(passes, 2);
+
+  // Stopped game time stops skeletons; a stopped object stops its skeleton.
+  engine->SetTimeScale(0);
+  RunFrames(*engine, 60);
+  EXPECT_EQ(steps, 4);
+  engine->SetTimeScale(1);
+  s.GetObject().SetActive(false);
+  RunFrames(*engine, 60);
+  EXPECT_EQ(steps, 4);
+  s.GetObject().SetActive(true);
+  RunFrames(*engine, 30);
+  EXPECT_EQ(steps, 5);
+}
+
+TEST_F(SkeletonTest, CallbacksOfDestroyedOwnersDoNothing) {
+  Skeleton& s = Make("walker");
+  Object& ownerObject = engine->CreateObject("turret");
+  Listener& owner = ownerObject.Add<Listener>();
+  int heard = 0;
+  s.OnEvent(owner, [&](const SkeletonEvent&) { ++heard; });
+  s.SetAnimation(0, "walk", true).OnEvent(owner, [&](const SkeletonEvent&) { ++heard; });
+  RunFrames(*engine, 20);  // one step, heard by both
+  EXPECT_EQ(heard, 2);
+  ownerObject.Destroy();
+  RunFrames(*engine, 120);
+  EXPECT_EQ(heard, 2);
+
+  // A skeleton that destroys its own object from a callback finishes the frame safely.
+  int after = 0;
+  s.OnEvent(s, [&](const SkeletonEvent&) {
+    ++after;
+    s.GetObject().Destroy();
+  });
+  RunFrames(*engine, 60);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(engine->FindPath("walker"), nullptr);
+}
+
+TEST_F(SkeletonTest, BoneFollowersCarryTheirObjectsWithTheBone) {
+  // Mirrored and moved: the hand sits 0.6 ahead of the feet and 0.8 up, so here to the left.
+  Skeleton& s = Make("crab", {5, 1});
+  s.GetObject().SetLocalScale({-1, 1});
+  Object& point = engine->CreateObject("firePoint", &s.GetObject());
+  auto& follower = point.Add<BoneFollower>();
+  follower.SetBone("hand");
+  Object& held = engine->CreateObject("snowball", &point);
+  RunFrames(*engine, 1);
+  EXPECT_NEAR(point.Position().x, 5 - 0.6f, 1e-4f);
+  EXPECT_NEAR(point.Position().y, 1 + 0.8f, 1e-4f);
+  EXPECT_NEAR(held.Position().x, 5 - 0.6f, 1e-4f);
+
+  // The body leans 40 degrees: the arm's joint and the hand swing round the body's pivot.
+  s.SetAnimation(0, "lean", true, 0);
+  RunFrames(*engine, 1);
+  const Vec2 joint = Rotate({0.2f, 0.3f}, 40) + Vec2{0, 0.5f};
+  const Vec2 hand = joint + Rotate({0.4f, 0}, 40);
+  EXPECT_NEAR(point.Position().x, 5 - hand.x, 1e-4f);
+  EXPECT_NEAR(point.Position().y, 1 + hand.y, 1e-4f);
+  EXPECT_NEAR(s.BonePosition("arm").x, 5 - joint.x, 1e-4f);
+}
+
+TEST_F(SkeletonTest, ScreenSkeletonsFitTheirRectangleAndMayIgnoreStoppedTime) {
+  Object& o = engine->CreateObject("hero");
+  UiSkeleton& ui = o.Add<UiSkeleton>();
+  ui.SetRig(FixtureRig());
+  // The 200 px drawing fits a 400 x 200 rectangle at 1:1, centred; y runs down on screens.
+  DrawList list;
+  ui.EmitGraphic(list, {100, 50, 400, 200}, Color::White());
+  EXPECT_NEAR(ui.BonePosition("body").x, 100 + 100 + 100, 1e-3f);
+  EXPECT_NEAR(ui.BonePosition("body").y, 50 + 150, 1e-3f);
+  o.SetLocalScale({-1, 1});  // facing left mirrors about the rectangle's centre
+  EXPECT_NEAR(ui.BonePosition("arm").x, 300 - 20, 1e-3f);
+
+  ui.SetAnimation(0, "walk", true);
+  engine->SetTimeScale(0);
+  RunFrames(*engine, 30);
+  EXPECT_NEAR(ui.Current(0).Time(), 0, 1e-6f);
+  ui.SetUnscaledTime(true);
+  RunFrames(*engine, 30);
+  EXPECT_NEAR(ui.Current(0).Time(), 0.5f, 1e-3f);
+}
+
+TEST_F(SkeletonTest, TheHeroRigLoadsFromAPrefabWithTheSkinsAnimations) {
+  std::string error;
+  auto prefab = engine->Assets().Prefabs().Parse(
+      "components:\n  Skeleton: {rig: rigs/hero, animation: idle, sortingOrder: 3}\n", "hero.yaml", error);
+  ASSERT_TRUE(prefab) << error;
+  Object* o = engine->Assets().Prefabs().Instantiate(*prefab, nullptr, error);
+  ASSERT_TRUE(o) << error;
+  Skeleton* s = o->Find<Skeleton>();
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->sortingOrder, 3);
+  EXPECT_EQ(s->Current(0).Name(), "idle");
+  for (const char* name : {"idle", "run", "jump", "fall", "shoot"})
+    EXPECT_GT(s->AnimationLength(name), 0) << name;
+  // The shot keys the front arm alone, so that it plays over any body animation.
+  const RigAnimation* shoot = s->GetRig()->FindAnimation("shoot");
+  for (const auto& line : shoot->bones)
+    EXPECT_EQ(s->GetRig()->bones[static_cast<std::size_t>(line.bone)].name, "arm-front");
+  // The gun point sits at the front mitt, thrown forward of the shoulder by the shot.
+  const float shoulder = s->BonePosition("arm-front").x;
+  EXPECT_LT(s->BonePosition("gun").x, shoulder);
+  s->SetAnimation(2, "shoot", false, 0);
+  RunFrames(*engine, 6);
+  EXPECT_GT(s->BonePosition("gun").x, shoulder + 0.1f);
+  EXPECT_EQ(engine->Log().ErrorCount(), 0u);
+}
+
+}  // namespace
+}  // namespace engine
