@@ -32,7 +32,9 @@ void Skeleton::Describe(Fields& fields) {
   fields("loop", loop_);
   fields("timeScale", timeScale_);
   fields("color", color_);
-  fields("sortingLayer", sortingLayer);
+  auto layer = static_cast<SortingLayer>(sortingLayer);
+  fields("sortingLayer", layer);
+  sortingLayer = static_cast<int>(layer);
   fields("sortingOrder", sortingOrder);
 }
 
