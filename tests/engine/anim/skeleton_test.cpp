@@ -130,7 +130,9 @@ TEST_F(SkeletonTest, ScreenSkeletonsFitTheirRectangleAndMayIgnoreStoppedTime) {
 TEST_F(SkeletonTest, TheHeroRigLoadsFromAPrefabWithTheSkinsAnimations) {
   std::string error;
   auto prefab = engine->Assets().Prefabs().Parse(
-      "components:\n  Skeleton: {rig: rigs/hero, animation: idle, sortingLayer: Foreground, sortingOrder: 3}\n", "hero.yaml", error);
+      "components:\n  Skeleton: {rig: rigs/hero, animation: idle, sortingLayer: Foreground, sortingOrder: "
+      "3}\n",
+      "hero.yaml", error);
   ASSERT_TRUE(prefab) << error;
   Object* o = engine->Assets().Prefabs().Instantiate(*prefab, nullptr, error);
   ASSERT_TRUE(o) << error;
@@ -139,7 +141,8 @@ TEST_F(SkeletonTest, TheHeroRigLoadsFromAPrefabWithTheSkinsAnimations) {
   EXPECT_EQ(s->sortingOrder, 3);
   EXPECT_EQ(s->sortingLayer, static_cast<int>(SortingLayer::Foreground));
   EXPECT_EQ(s->Current(0).Name(), "idle");
-  for (const char* name : {"idle", "run", "walk", "jump", "fall", "swim", "die", "win", "kiss", "mega", "shoot"})
+  for (const char* name :
+       {"idle", "run", "walk", "jump", "fall", "swim", "die", "win", "kiss", "mega", "shoot"})
     EXPECT_GT(s->AnimationLength(name), 0) << name;
   // The shot keys the front arm alone, so that it plays over any body animation.
   const RigAnimation* shoot = s->GetRig()->FindAnimation("shoot");
