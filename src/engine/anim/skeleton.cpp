@@ -5,12 +5,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
 void EmitRigParts(Engine& engine, const Rig& rig, const std::vector<RigPlayer::PartDraw>& draws, Color tint,
                   std::unordered_map<int, const Sprite*>& sprites, DrawList& out) {
-  if (!engine.Config().graphics) return;  // no atlases to draw from
   for (const RigPlayer::PartDraw& d : draws) {
     auto it = sprites.find(d.part);
     if (it == sprites.end()) {
@@ -32,10 +32,7 @@ void Skeleton::Describe(Fields& fields) {
   fields("loop", loop_);
   fields("timeScale", timeScale_);
   fields("color", color_);
-  auto layer = static_cast<SortingLayer>(sortingLayer);
-  fields("sortingLayer", layer);
-  sortingLayer = static_cast<int>(layer);
-  fields("sortingOrder", sortingOrder);
+  DescribeSorting(fields, *this);
 }
 
 void Skeleton::OnCreate() {

@@ -12,6 +12,7 @@
 #include "engine/anim/ui_skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/render/render_fixture.h"
 #include "support/test_engine.h"
 
 namespace engine {
@@ -125,6 +126,40 @@ TEST_F(SkeletonTest, ScreenSkeletonsFitTheirRectangleAndMayIgnoreStoppedTime) {
   ui.SetUnscaledTime(true);
   RunFrames(*engine, 30);
   EXPECT_NEAR(ui.Current(0).Time(), 0.5f, 1e-3f);
+}
+
+TEST(SkeletonDraw, PartsBecomeSpriteQuadsAtTheirBones) {
+  // Two parts of the renderer's test atlas (16 px to the unit): red, pivot bottom centre, under blue,
+  // pivot centre, one unit higher.
+  const std::string svg = R"(<svg width="32" height="32"><g id="red" data-pivot="16 32"/>
+    <g id="blue" data-pivot="16 16"/></svg>)";
+  const SvgReader svgs = [&](const std::string&, std::string& text, std::string&) {
+    return text = svg, true;
+  };
+  std::string error;
+  auto rig = ParseRig("rigs/stack",
+                      "art: art/test\npixelsPerUnit: 16\norigin: [16, 32]\nbones:\n"
+                      "  - {name: red}\n  - {name: blue, parent: red}\n",
+                      svgs, error);
+  ASSERT_TRUE(rig) << error;
+  auto engine = testing::MakeRenderEngine(false);
+  Object& o = engine->CreateObject("stack");
+  o.SetPosition({2, 1});
+  o.SetLocalScale({-1, 1});
+  Skeleton& s = o.Add<Skeleton>();
+  s.SetRig(rig);
+  s.SetColor({1, 1, 1, 0.5f});
+  DrawList list;
+  s.Emit(list);
+  ASSERT_EQ(list.Vertices().size(), 8u);
+  // Mirrored: the red quad's bottom-left corner lands on the right of its pivot.
+  EXPECT_EQ(list.Vertices()[0].position, (Vec2{2.5f, 1}));
+  EXPECT_EQ(list.Vertices()[2].position, (Vec2{1.5f, 2}));
+  EXPECT_FLOAT_EQ(list.Vertices()[0].color.a, 0.5f);
+  // Blue is centred on its bone, one unit up.
+  EXPECT_EQ(list.Vertices()[4].position, (Vec2{2.5f, 1.5f}));
+  EXPECT_TRUE(s.Bounds().Contains({2, 2.5f}));
+  EXPECT_EQ(engine->Log().ErrorCount(), 0u);
 }
 
 TEST_F(SkeletonTest, TheHeroRigLoadsFromAPrefabWithTheSkinsAnimations) {
