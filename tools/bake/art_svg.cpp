@@ -152,7 +152,7 @@ Markup ReadMarkup(const std::string& path, const std::string& text) {
   if (std::string(root.name()) != "svg") throw BakeError(path + ": expected an <svg> root element");
 
   auto fail = [&](const pugi::xml_node& node, const std::string& what) -> BakeError {
-    return BakeError(path + ":" + Where(text, node.offset_debug()) + ": " + what);
+    return BakeError(path + ":" + Where(text, node.offset_debug() - 1) + ": " + what);  // at its "<"
   };
   auto positive = [&](const char* attribute, double fallback) {
     const pugi::xml_attribute a = root.attribute(attribute);
@@ -179,7 +179,7 @@ Markup ReadMarkup(const std::string& path, const std::string& text) {
     if (tag != "g") throw fail(node, "<" + tag + "> is outside any part; expected a <g id> part or <defs>");
     PartMarkup part;
     part.name = node.attribute("id").value();
-    part.where = Where(text, node.offset_debug());
+    part.where = Where(text, node.offset_debug() - 1);
     if (part.name.empty()) throw fail(node, "expected an id on this top-level <g> (the part's name)");
     if (!ValidPartName(part.name))
       throw fail(node, "part id '" + part.name + "' expected letters, digits, '-' or '_' only");
