@@ -95,7 +95,8 @@ TEST_F(ArtBake, PartsKeepExactRectanglesPivotsAndBorders) {
 
   std::vector<std::string> order;
   for (const json& s : index["sprites"]) order.push_back(s["name"]);
-  EXPECT_EQ(order, (std::vector<std::string>{"tile", "post", "ghost", "panel", "flag"})) << "document order";
+  EXPECT_EQ(order, (std::vector<std::string>{"tile", "post", "ghost", "panel", "flag", "plank"}))
+      << "document order";
 
   struct Expect {
     const char* name;
@@ -109,6 +110,7 @@ TEST_F(ArtBake, PartsKeepExactRectanglesPivotsAndBorders) {
       {"ghost", 10, 30, 5, 15, {0, 0, 0, 0}},     // no pivot given: the centre
       {"panel", 60, 40, 30, 20, {10, 6, 12, 8}},  // slice insets as drawn
       {"flag", 20, 10, -20, -40, {0, 0, 0, 0}},   // a pivot may lie outside the drawing
+      {"plank", 128, 128, 64, 64, {0, 0, 0, 0}},  // untrimmed: its first <rect>, not its drawing
   };
   const auto sprites = ByName(index);
   for (const Expect& c : cases) {
@@ -137,6 +139,14 @@ TEST_F(ArtBake, PagesHoldStraightAlphaWithExtrudedEdges) {
   EXPECT_EQ(page.At(tx + 64, ty)[0], 0x38) << "outline on the top row";
   EXPECT_EQ(page.At(tx + 2, ty + 126)[0], 255) << "red mark bottom-left, y down in the page";
   EXPECT_EQ(page.At(tx + 2, ty + 126)[1], 0);
+
+  // The plank fills its cell's top rows edge to edge and leaves the rest clear.
+  const json& plank = sprites.at("plank");
+  const int px = plank["x"], py = plank["y"];
+  EXPECT_EQ(page.At(px, py)[3], 255);
+  EXPECT_EQ(page.At(px + 127, py + 19)[3], 255);
+  EXPECT_EQ(page.At(px + 64, py + 20)[3], 0);
+  EXPECT_EQ(page.At(px + 127, py + 127)[3], 0);
 
   // A half-transparent part keeps its colour: cairo's premultiplied output is undone.
   const json& ghost = sprites.at("ghost");

@@ -133,6 +133,8 @@ struct PartMarkup {
   std::optional<std::vector<double>> pivot;
   std::vector<double> border = {0, 0, 0, 0};
   bool trim = true;
+  // An untrimmed part's cell in user units (x y w h): its first child when that is a <rect>.
+  std::optional<std::vector<double>> cell;
 };
 
 struct Markup {
@@ -201,6 +203,20 @@ Markup ReadMarkup(const std::string& path, const std::string& text) {
         throw fail(node, "data-trim of '" + part.name + "' expects true or false");
       part.trim = v == "true";
     }
+    const pugi::xml_node first =
+        node.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
+    if (!part.trim && std::string(first.name()) == "rect") {
+      if (node.attribute("transform") || first.attribute("transform"))
+        throw fail(first, "the cell of untrimmed part '" + part.name + "' was expected without a transform");
+      std::vector<double> cell;
+      for (const char* a : {"x", "y", "width", "height"}) {
+        const pugi::xml_attribute attribute = first.attribute(a);
+        const auto v = attribute ? ParseNumbers(attribute.value(), 1) : std::vector<double>{0};
+        if (!v) throw fail(first, "the cell of untrimmed part '" + part.name + "' expects a number in " + a);
+        cell.push_back((*v)[0]);
+      }
+      part.cell = cell;
+    }
     markup.parts.push_back(std::move(part));
   }
   if (markup.parts.empty()) throw BakeError(path + ": expected at least one top-level <g id> part");
@@ -214,74 +230,92 @@ struct PixelRect {
   int Height() const { return y1 - y0; }
 };
 
+// Premultiplied ARGB pixels of a rectangle of the canvas's baked pixel grid.
+class Canvas {
+ public:
+  explicit Canvas(const PixelRect& area)
+      : area_(area), surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.Width(), area.Height())) {}
+  ~Canvas() { cairo_surface_destroy(surface_); }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+
+  void Draw(const SvgDocument& svg, const std::string& id, double scale) {
+    cairo_t* cr = cairo_create(surface_);
+    cairo_translate(cr, -area_.x0, -area_.y0);
+    cairo_scale(cr, scale, scale);
+    try {
+      svg.Render(cr, id);
+    } catch (...) {
+      cairo_destroy(cr);
+      throw;
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface_);
+    data_ = cairo_image_surface_get_data(surface_);
+    stride_ = cairo_image_surface_get_stride(surface_);
+  }
+  const PixelRect& Area() const { return area_; }
+  std::uint32_t At(int x, int y) const {
+    return *reinterpret_cast<const std::uint32_t*>(data_ + (y - area_.y0) * stride_ + (x - area_.x0) * 4);
+  }
+
+ private:
+  PixelRect area_;
+  cairo_surface_t* surface_;
+  const unsigned char* data_ = nullptr;
+  int stride_ = 0;
+};
+
 ArtPart RenderPart(const std::string& path, const SvgDocument& svg, const UnitMap& units, double scale,
                    const PartMarkup& markup) {
+  const std::string at = path + ":" + markup.where + ": ";
+  auto nothing = [&] { return BakeError(at + "part '" + markup.name + "' draws nothing"); };
   RsvgRectangle ink{}, logical{};
   svg.Measure(markup.name, ink, logical);
-  auto nothing = [&] {
-    return BakeError(path + ":" + markup.where + ": part '" + markup.name + "' draws nothing");
-  };
   if (ink.width <= 0 || ink.height <= 0) throw nothing();
 
-  // Render the ink rectangle, padded, on the baked pixel grid of the whole canvas.
-  const double inkX0 = ink.x * scale, inkY0 = ink.y * scale;
-  const double inkX1 = (ink.x + ink.width) * scale, inkY1 = (ink.y + ink.height) * scale;
-  PixelRect area{static_cast<int>(std::floor(inkX0)) - kRenderPadding,
-                 static_cast<int>(std::floor(inkY0)) - kRenderPadding,
-                 static_cast<int>(std::ceil(inkX1)) + kRenderPadding,
-                 static_cast<int>(std::ceil(inkY1)) + kRenderPadding};
-  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.Width(), area.Height());
-  cairo_t* cr = cairo_create(surface);
-  cairo_translate(cr, -area.x0, -area.y0);
-  cairo_scale(cr, scale, scale);
-  try {
-    svg.Render(cr, markup.name);
-  } catch (...) {
-    cairo_destroy(cr);
-    cairo_surface_destroy(surface);
-    throw;
-  }
-  cairo_destroy(cr);
-  cairo_surface_flush(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  auto pixel = [&](int x, int y) {  // premultiplied ARGB, in the canvas's baked pixels
-    return *reinterpret_cast<const std::uint32_t*>(data + (y - area.y0) * stride + (x - area.x0) * 4);
-  };
+  // The ink rectangle, padded, on the baked pixel grid of the whole canvas.
+  PixelRect area{static_cast<int>(std::floor(ink.x * scale)) - kRenderPadding,
+                 static_cast<int>(std::floor(ink.y * scale)) - kRenderPadding,
+                 static_cast<int>(std::ceil((ink.x + ink.width) * scale)) + kRenderPadding,
+                 static_cast<int>(std::ceil((ink.y + ink.height) * scale)) + kRenderPadding};
 
   PixelRect cut;
+  if (!markup.trim) {
+    // An untrimmed part is cut exactly to its cell, or else to its shapes' rectangle; strokes
+    // that cross it are cut off. Either must lie on whole pixels.
+    RsvgRectangle r = logical;
+    if (markup.cell) {
+      const auto& c = *markup.cell;
+      r = {units.X(c[0]), units.Y(c[1]), units.Length(c[2]), units.Length(c[3])};
+    }
+    const double edges[4] = {r.x * scale, r.y * scale, (r.x + r.width) * scale, (r.y + r.height) * scale};
+    for (double e : edges)
+      if (std::abs(e - std::round(e)) > kWholePixelSlack) {
+        std::ostringstream rect;
+        rect << r.x << " " << r.y << " " << r.width << " " << r.height;
+        throw BakeError(at + "part '" + markup.name + "' is untrimmed, so its rectangle (" + rect.str() +
+                        ") was expected on whole pixels");
+      }
+    cut = {static_cast<int>(std::lround(edges[0])), static_cast<int>(std::lround(edges[1])),
+           static_cast<int>(std::lround(edges[2])), static_cast<int>(std::lround(edges[3]))};
+    if (cut.Width() <= 0 || cut.Height() <= 0) throw nothing();
+    // A cell may reach past the drawing, which leaves it clear there.
+    area = {std::min(area.x0, cut.x0), std::min(area.y0, cut.y0), std::max(area.x1, cut.x1),
+            std::max(area.y1, cut.y1)};
+  }
+
+  Canvas canvas(area);
+  canvas.Draw(svg, markup.name, scale);
   if (markup.trim) {
     cut = {area.x1, area.y1, area.x0, area.y0};
     for (int y = area.y0; y < area.y1; ++y)
       for (int x = area.x0; x < area.x1; ++x)
-        if (pixel(x, y) >> 24) {
+        if (canvas.At(x, y) >> 24) {
           cut.x0 = std::min(cut.x0, x), cut.y0 = std::min(cut.y0, y);
           cut.x1 = std::max(cut.x1, x + 1), cut.y1 = std::max(cut.y1, y + 1);
         }
-    if (cut.x1 <= cut.x0) {
-      cairo_surface_destroy(surface);
-      throw nothing();
-    }
-  } else {
-    // An untrimmed part is cut to its shapes' rectangle exactly (strokes that cross it are cut
-    // off), so that rectangle must lie on whole pixels and inside what was rendered.
-    const double edges[4] = {logical.x * scale, logical.y * scale, (logical.x + logical.width) * scale,
-                             (logical.y + logical.height) * scale};
-    for (double e : edges)
-      if (std::abs(e - std::round(e)) > kWholePixelSlack) {
-        cairo_surface_destroy(surface);
-        std::ostringstream rect;
-        rect << logical.x << " " << logical.y << " " << logical.width << " " << logical.height;
-        throw BakeError(path + ":" + markup.where + ": part '" + markup.name +
-                        "' is untrimmed, so its shapes' rectangle (" + rect.str() +
-                        ") was expected on whole pixels; keep its shapes inside the cell it fills");
-      }
-    cut = {static_cast<int>(std::lround(edges[0])), static_cast<int>(std::lround(edges[1])),
-           static_cast<int>(std::lround(edges[2])), static_cast<int>(std::lround(edges[3]))};
-    if (cut.Width() <= 0 || cut.Height() <= 0) {
-      cairo_surface_destroy(surface);
-      throw nothing();
-    }
+    if (cut.x1 <= cut.x0) throw nothing();
   }
 
   ArtPart part;
@@ -292,7 +326,7 @@ ArtPart RenderPart(const std::string& path, const SvgDocument& svg, const UnitMa
   for (int y = cut.y0; y < cut.y1; ++y)
     for (int x = cut.x0; x < cut.x1; ++x) {
       // Cairo keeps colour multiplied by alpha; the pages store it straight.
-      const std::uint32_t p = pixel(x, y);
+      const std::uint32_t p = canvas.At(x, y);
       const unsigned a = p >> 24;
       unsigned rgb[3] = {(p >> 16) & 0xff, (p >> 8) & 0xff, p & 0xff};
       if (a > 0 && a < 255)
@@ -303,7 +337,6 @@ ArtPart RenderPart(const std::string& path, const SvgDocument& svg, const UnitMa
       out[2] = static_cast<std::uint8_t>(rgb[2]);
       out[3] = static_cast<std::uint8_t>(a);
     }
-  cairo_surface_destroy(surface);
 
   if (markup.pivot) {
     part.pivot[0] = static_cast<float>(units.X((*markup.pivot)[0]) * scale - cut.x0);
