@@ -23,8 +23,10 @@ constexpr double kTileUnits = 0.68;
 constexpr int kRenderPadding = 4;
 // How far a rectangle may be from whole pixels and still count as on them.
 constexpr double kWholePixelSlack = 1e-3;
-// Elements that may sit at the top level beside the parts.
-const std::set<std::string> kTopLevelExtras = {"defs", "style", "title", "desc", "metadata"};
+// Elements that draw nothing by themselves and so may sit at the top level beside the parts.
+const std::set<std::string> kTopLevelExtras = {"defs",           "style",          "title",    "desc",
+                                               "metadata",       "symbol",         "clipPath", "mask",
+                                               "linearGradient", "radialGradient", "pattern",  "filter"};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -177,7 +179,8 @@ Markup ReadMarkup(const std::string& path, const std::string& text) {
   for (const pugi::xml_node& node : root.children()) {
     if (node.type() != pugi::node_element) continue;
     const std::string tag = node.name();
-    if (kTopLevelExtras.count(tag)) continue;
+    // Editors' own elements (a prefix such as "sodipodi:") draw nothing either.
+    if (kTopLevelExtras.count(tag) || tag.find(':') != std::string::npos) continue;
     if (tag != "g") throw fail(node, "<" + tag + "> is outside any part; expected a <g id> part or <defs>");
     PartMarkup part;
     part.name = node.attribute("id").value();
