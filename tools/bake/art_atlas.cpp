@@ -120,7 +120,8 @@ void WriteAtlas(const ArtFile& art, const std::string& outDir) {
     if (!fs::remove(stale, ec)) break;
   }
 
-  index["pixelsPerUnit"] = Round(art.pixelsPerUnit);
+  // Kept whole: a rounded figure would size tiles a hair apart.
+  index["pixelsPerUnit"] = art.pixelsPerUnit;
   index["sprites"] = nlohmann::json::array();
   for (std::size_t i = 0; i < art.parts.size(); ++i) {
     const ArtPart& p = art.parts[i];

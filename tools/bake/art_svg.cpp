@@ -372,7 +372,7 @@ ArtFile ReadArt(const std::string& svgPath) {
   ArtFile art;
   art.source = svgPath;
   art.name = std::filesystem::path(svgPath).stem().string();
-  art.pixelsPerUnit = static_cast<float>(markup.pixelsPerUnit * markup.scale);
+  art.pixelsPerUnit = markup.pixelsPerUnit * markup.scale;
   for (const PartMarkup& part : markup.parts)
     art.parts.push_back(RenderPart(svgPath, svg, units, markup.scale, part));
   return art;

@@ -28,7 +28,7 @@ struct ArtPart {
 struct ArtFile {
   std::string source;          // the SVG's path, for messages
   std::string name;            // the file name without ".svg": the atlas's name
-  float pixelsPerUnit = 0;     // baked pixels per world unit
+  double pixelsPerUnit = 0;    // baked pixels per world unit
   std::vector<ArtPart> parts;  // in document order
 };
 
