@@ -299,8 +299,27 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
         face = i;
       }
     }
+    if (FaceSeam(mover, other, *poly, face)) return true;
+    // A circle may touch a corner rather than a face: then the face on the corner's other side counts.
+    if (mover.fixture->GetShape()->GetType() != b2Shape::e_circle) return false;
+    const int count = poly->m_count;
+    const int next = (face + 1) % count;
     const b2Vec2 v1 = b2Mul(xf, poly->m_vertices[face]);
-    const b2Vec2 v2 = b2Mul(xf, poly->m_vertices[(face + 1) % poly->m_count]);
+    const b2Vec2 v2 = b2Mul(xf, poly->m_vertices[next]);
+    const b2Vec2 center =
+        b2Mul(moverBody->GetTransform(), static_cast<const b2CircleShape*>(mover.fixture->GetShape())->m_p);
+    const float along = b2Dot(center - v1, v2 - v1);
+    if (along < 0) return FaceSeam(mover, other, *poly, (face + count - 1) % count);
+    if (along > b2Dot(v2 - v1, v2 - v1)) return FaceSeam(mover, other, *poly, next);
+    return false;
+  }
+
+  /// Whether the mover touches this face only near an end that another solid covers.
+  bool FaceSeam(const PhysicsLink& mover, const PhysicsLink& other, const b2PolygonShape& poly,
+                int face) const {
+    const b2Transform& xf = other.fixture->GetBody()->GetTransform();
+    const b2Vec2 v1 = b2Mul(xf, poly.m_vertices[face]);
+    const b2Vec2 v2 = b2Mul(xf, poly.m_vertices[(face + 1) % poly.m_count]);
     b2Vec2 t = v2 - v1;
     if (t.Normalize() < b2_epsilon) return false;
     const float f0 = b2Dot(v1, t), f1 = b2Dot(v2, t);
@@ -309,7 +328,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     if (std::min(m1, f1) - std::max(m0, f0) >= kSeamOverlap) return false;
     const float lo = f0 + kSeamProbeInset, hi = f1 - kSeamProbeInset;
     const float s = lo > hi ? (f0 + f1) * 0.5f : std::clamp((m0 + m1) * 0.5f, lo, hi);
-    const b2Vec2 probe = v1 + (s - f0) * t + kSeamProbeOut * b2Mul(xf.q, poly->m_normals[face]);
+    const b2Vec2 probe = v1 + (s - f0) * t + kSeamProbeOut * b2Mul(xf.q, poly.m_normals[face]);
     bool covered = false;
     Query(world, PointBox(probe), [&](b2Fixture* f) {
       if (f == other.fixture || f->IsSensor() || f->GetBody()->GetType() == b2_dynamicBody) return true;
