@@ -38,6 +38,8 @@ constexpr float kOneWayFeet = 0.05f;
 // and the speed along the surface direction, units per second, that still counts as not leaving.
 constexpr float kOneWaySpeed = 0.01f;
 
+// A resized body overlapping a solid deeper than this, units, grew into it.
+constexpr float kGrownDepth = 0.02f;
 // Vertical speeds below this, units per second, are resting.
 constexpr float kSnapSpeed = 1e-4f;
 // A contact whose normal points up this much holds the body up.
@@ -77,6 +79,33 @@ void Project(const b2Fixture& fixture, b2Vec2 axis, float& lo, float& hi) {
   }
   lo -= poly->m_radius;
   hi += poly->m_radius;
+}
+
+/// Whether two shapes overlap by more than resting contacts do.
+bool Penetrates(const b2Shape& a, const b2Transform& xa, const b2Shape& b, const b2Transform& xb) {
+  const bool circleA = a.GetType() == b2Shape::e_circle, circleB = b.GetType() == b2Shape::e_circle;
+  b2Manifold m;
+  // The polygon comes first where there is one, so the manifold is in its frame.
+  const b2Shape& first = circleA && !circleB ? b : a;
+  const b2Shape& second = circleA && !circleB ? a : b;
+  const b2Transform& xf1 = circleA && !circleB ? xb : xa;
+  const b2Transform& xf2 = circleA && !circleB ? xa : xb;
+  if (first.GetType() == b2Shape::e_circle) {
+    b2CollideCircles(&m, static_cast<const b2CircleShape*>(&first), xf1,
+                     static_cast<const b2CircleShape*>(&second), xf2);
+  } else if (second.GetType() == b2Shape::e_circle) {
+    b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(&first), xf1,
+                              static_cast<const b2CircleShape*>(&second), xf2);
+  } else {
+    b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(&first), xf1,
+                      static_cast<const b2PolygonShape*>(&second), xf2);
+  }
+  if (m.pointCount == 0) return false;
+  b2WorldManifold wm;
+  wm.Initialize(&m, xf1, first.m_radius, xf2, second.m_radius);
+  for (int i = 0; i < m.pointCount; ++i)
+    if (wm.separations[i] < -kGrownDepth) return true;
+  return false;
 }
 
 /// Calls `visit(fixture)` for fixtures whose boxes meet `box`, until it returns false.
@@ -138,6 +167,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
   std::map<PairKey, Overlap> overlaps;   // trigger overlaps after the last step
   std::vector<Pending> ended;            // contacts of removed colliders, reported at the next step
   std::set<PairKey> ignored;
+  std::set<PairKey> grownInto;  // solids a resized body overlapped at once; they let it out
   std::uint64_t nextId = 1;
 
   /// Pairs are keyed by creation order, which also orders their callbacks.
@@ -230,8 +260,10 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     b2WorldManifold manifold;
     contact->GetWorldManifold(&manifold);
     const b2Vec2 n = manifold.normal;  // from A to B
-    if (!OneWaySolid(la, lb, n) || !OneWaySolid(lb, la, -n) || SeamHides(la, lb, -n) ||
-        SeamHides(lb, la, n)) {
+    bool swapped = false;
+    const PairKey key = KeyOf(*la.collider, *lb.collider, swapped);
+    if ((!grownInto.empty() && grownInto.count(key)) || !OneWaySolid(la, lb, n) || !OneWaySolid(lb, la, -n) ||
+        SeamHides(la, lb, -n) || SeamHides(lb, la, n)) {
       contact->SetEnabled(false);
       return;
     }
@@ -240,8 +272,6 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     contact->SetFriction(std::sqrt(std::max(0.f, ca.Friction() * cb.Friction())));
     contact->SetRestitution(std::max(ca.Bounciness(), cb.Bounciness()));
 
-    bool swapped = false;
-    const PairKey key = KeyOf(ca, cb, swapped);
     if (stepTouches.count(key)) return;  // the first accepted contact of the step stands
     Touch touch;
     const int count = contact->GetManifold()->pointCount;
@@ -636,14 +666,20 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     b2Body& body = *pb.body;
     b2AABB before;
     link.fixture->GetShape()->ComputeAABB(&before, body.GetTransform(), 0);
+    b2CircleShape oldCircle;
+    b2PolygonShape oldPoly;
+    b2Shape& old = link.kind == ColliderShape::Kind::Circle ? static_cast<b2Shape&>(oldCircle) : oldPoly;
+    WriteShape(link, old);
     link.kind = kind;
     link.center = center;
     link.halfSize = half;
     link.angle = angle;
     link.radius = radius;
     WriteShape(link, *link.fixture->GetShape());
+    const b2Transform oldXf = body.GetTransform();
     b2Vec2 position = body.GetPosition();
-    if (body.GetType() == b2_dynamicBody && !link.collider->Trigger() && Standing(*link.collider)) {
+    const bool solidMover = body.GetType() == b2_dynamicBody && !link.collider->Trigger();
+    if (solidMover && Standing(*link.collider)) {
       b2AABB after;
       link.fixture->GetShape()->ComputeAABB(&after, body.GetTransform(), 0);
       position.y += before.lowerBound.y - after.lowerBound.y;
@@ -654,9 +690,47 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       pb.version = pb.object->TransformVersion();
       link.version = link.collider->GetObject().TransformVersion();
     }
+    if (solidMover) NoteGrownInto(link, old, oldXf);
     if (pb.rail) LayRail(pb);
     link.moved = true;
     ApplyMass(pb);
+  }
+
+  /// A body that grows into a solid would be squeezed between it and what it stands on, or pushed
+  /// through one of them: the solids that the new shape overlaps and the old did not let it out.
+  void NoteGrownInto(PhysicsLink& link, const b2Shape& old, const b2Transform& oldXf) {
+    const b2Transform& xf = link.fixture->GetBody()->GetTransform();
+    b2AABB box;
+    link.fixture->GetShape()->ComputeAABB(&box, xf, 0);
+    Query(world, box, [&](b2Fixture* f) {
+      PhysicsLink& other = *LinkOf(f);
+      if (f->IsSensor() || f->GetBody()->GetType() == b2_dynamicBody || other.collider->Effector())
+        return true;
+      if (!Pairable(link, other)) return true;
+      const b2Transform& oxf = f->GetBody()->GetTransform();
+      if (!Penetrates(*link.fixture->GetShape(), xf, *f->GetShape(), oxf)) return true;
+      if (Penetrates(old, oldXf, *f->GetShape(), oxf)) return true;
+      bool swapped = false;
+      grownInto.insert(KeyOf(*link.collider, *other.collider, swapped));
+      return true;
+    });
+  }
+
+  /// Forgets the solids that a grown body has left.
+  void PruneGrownInto() {
+    std::erase_if(grownInto, [&](const PairKey& key) {
+      const PhysicsLink* a = LinkById(key.first);
+      const PhysicsLink* b = LinkById(key.second);
+      if (!a || !b) return true;
+      return !b2TestOverlap(a->fixture->GetShape(), 0, b->fixture->GetShape(), 0,
+                            a->fixture->GetBody()->GetTransform(), b->fixture->GetBody()->GetTransform());
+    });
+  }
+
+  const PhysicsLink* LinkById(std::uint64_t id) const {
+    for (const auto& l : links)
+      if (l->collider->id_ == id) return l.get();
+    return nullptr;
   }
 
   // ---- The step
@@ -683,6 +757,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       pb.version = o.TransformVersion();
       for (PhysicsLink* link : pb.links) link->moved = true;
     }
+    if (!grownInto.empty()) PruneGrownInto();
     auto current = FindOverlaps();
     Dispatch(std::move(current));
   }
