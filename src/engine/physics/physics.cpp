@@ -131,16 +131,15 @@ using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 /// A contact between two solid colliders as of its latest step; `a` was made first.
 struct Touch {
   Ref<Collider> a, b;
-  Vec2 normal;  // from b toward a
+  Ref<Object> bodyA, bodyB;  // the objects of their bodies at the time, which hear too
+  Vec2 normal;               // from b toward a
   Vec2 point;
   std::vector<Vec2> points;
   Vec2 velocityA, velocityB;
 };
 
-/// Two colliders overlapping, at least one of them a trigger; `a` was made first.
-struct Overlap {
-  Ref<Collider> a, b;
-};
+/// Two colliders overlapping, at least one of them a trigger; only the colliders and objects count.
+using Overlap = Touch;
 
 enum class Callback { CollisionEnter, CollisionStay, CollisionExit, TriggerEnter, TriggerStay, TriggerExit };
 
@@ -282,6 +281,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     const Vec2 vb = FromB2(fb->GetBody()->GetLinearVelocityFromWorldPoint(at));
     touch.a = swapped ? &cb : &ca;
     touch.b = swapped ? &ca : &cb;
+    touch.bodyA = &touch.a->BodyObject();
+    touch.bodyB = &touch.b->BodyObject();
     touch.normal = swapped ? FromB2(n) : FromB2(-n);
     touch.velocityA = swapped ? vb : va;
     touch.velocityB = swapped ? va : vb;
@@ -595,10 +596,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     }
     for (auto it = overlaps.begin(); it != overlaps.end();) {
       if (it->first.first == id || it->first.second == id) {
-        Pending p{Callback::TriggerExit, {}};
-        p.touch.a = it->second.a;
-        p.touch.b = it->second.b;
-        ended.push_back(std::move(p));
+        ended.push_back({Callback::TriggerExit, std::move(it->second)});
         it = overlaps.erase(it);
       } else {
         ++it;
@@ -785,8 +783,12 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
           return true;
         bool swapped = false;
         const PairKey key = KeyOf(*link.collider, *other.collider, swapped);
-        now.try_emplace(
-            key, Overlap{swapped ? other.collider : link.collider, swapped ? link.collider : other.collider});
+        Overlap o;
+        o.a = swapped ? other.collider : link.collider;
+        o.b = swapped ? link.collider : other.collider;
+        o.bodyA = &o.a->BodyObject();
+        o.bodyB = &o.b->BodyObject();
+        now.try_emplace(key, std::move(o));
         return true;
       });
     }
@@ -803,18 +805,12 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       if (!touching.count(key)) events.push_back({Callback::CollisionEnter, t});
     for (auto& [key, t] : stepTouches)
       if (touching.count(key)) events.push_back({Callback::CollisionStay, t});
-    auto asTouch = [](const Overlap& o) {
-      Touch t;
-      t.a = o.a;
-      t.b = o.b;
-      return t;
-    };
     for (auto& [key, o] : overlaps)
-      if (!now.count(key)) events.push_back({Callback::TriggerExit, asTouch(o)});
+      if (!now.count(key)) events.push_back({Callback::TriggerExit, o});
     for (auto& [key, o] : now)
-      if (!overlaps.count(key)) events.push_back({Callback::TriggerEnter, asTouch(o)});
+      if (!overlaps.count(key)) events.push_back({Callback::TriggerEnter, o});
     for (auto& [key, o] : now)
-      if (overlaps.count(key)) events.push_back({Callback::TriggerStay, asTouch(o)});
+      if (overlaps.count(key)) events.push_back({Callback::TriggerStay, o});
     touching = std::move(stepTouches);
     stepTouches.clear();
     overlaps = std::move(now);
@@ -827,16 +823,19 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       if ((e.callback == Callback::CollisionStay || e.callback == Callback::TriggerStay) &&
           (!a->link_ || !b->link_))
         continue;
-      Deliver(e, *a, *b, true);
-      if (e.touch.a.Get() && e.touch.b.Get()) Deliver(e, *b, *a, false);
+      Deliver(e, *a, *b, e.touch.bodyA.Get(), e.touch.bodyB.Get(), true);
+      if (e.touch.a.Get() && e.touch.b.Get())
+        Deliver(e, *b, *a, e.touch.bodyB.Get(), e.touch.bodyA.Get(), false);
     }
   }
 
-  /// Calls the hooks of every active component of `self`'s object and of its rigidbody's object.
-  void Deliver(const Pending& e, Collider& self, Collider& other, bool selfIsA) {
+  /// Calls the hooks of every active component of `self`'s object and of its body's object (as they
+  /// were when the contact was made: a collider that has left its body still reports to it).
+  void Deliver(const Pending& e, Collider& self, Collider& other, Object* selfBody, Object* otherBody,
+               bool selfIsA) {
     std::vector<Ref<Component>> receivers;
     Object& own = self.GetObject();
-    Object& carrier = self.BodyObject();
+    Object& carrier = selfBody ? *selfBody : self.BodyObject();
     for (const auto& c : own.Components()) receivers.emplace_back(c.get());
     if (&carrier != &own)
       for (const auto& c : carrier.Components()) receivers.emplace_back(c.get());
@@ -844,7 +843,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     const bool collision = e.callback == Callback::CollisionEnter || e.callback == Callback::CollisionStay ||
                            e.callback == Callback::CollisionExit;
     if (collision) {
-      const Collision hit{other.BodyObject(),
+      const Collision hit{otherBody ? *otherBody : other.BodyObject(),
                           other,
                           self,
                           selfIsA ? t.normal : -t.normal,
