@@ -41,7 +41,13 @@ void Collider::SetTrigger(bool trigger) {
 
 PlatformEffector* Collider::Effector() const { return usedByEffector_ ? effector_ : nullptr; }
 
-Rigidbody* Collider::AttachedRigidbody() const { return link_ ? link_->body->rigidbody : nullptr; }
+Rigidbody* Collider::AttachedRigidbody() const {
+  if (link_) return link_->body->rigidbody;
+  // Not simulated yet (or any more): the body that would carry it.
+  for (const Object* o = &GetObject(); o; o = o->Parent())
+    if (auto* rb = o->Find<Rigidbody>(); rb && rb->IsActive()) return rb;
+  return nullptr;
+}
 
 Object& Collider::BodyObject() const {
   Rigidbody* rb = AttachedRigidbody();
@@ -49,6 +55,7 @@ Object& Collider::BodyObject() const {
 }
 
 Rect Collider::Bounds() const {
+  if (IsActive()) GetEngine().Physics().Sync();
   if (!link_) {
     const Vec2 p = GetObject().Position();
     return {p.x, p.y, 0, 0};

@@ -44,7 +44,7 @@ class Collider : public Component {
   /// The active PlatformEffector that decides this collider's contacts, or null.
   PlatformEffector* Effector() const;
 
-  /// The rigidbody that carries this collider, or null while it is static or not simulated.
+  /// The rigidbody that carries this collider (or will, once simulated), or null when it is static.
   Rigidbody* AttachedRigidbody() const;
   /// The object that receives this collider's callbacks besides its own: the rigidbody's, else its own.
   Object& BodyObject() const;

@@ -189,6 +189,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
   // ---- Layers
 
   void LoadLayers() {
+    // An asset folder without the table (a tool's, a test's) has the one default layer.
+    if (!engine.Assets().DataExists("physics.yaml")) return;
     std::string error;
     const auto text = engine.Assets().ReadData("physics.yaml", error);
     if (!text) {
@@ -850,19 +852,21 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
                           t.point,
                           t.points,
                           selfIsA ? t.velocityB - t.velocityA : t.velocityA - t.velocityB};
+      const Ref<Collider> otherRef(&other), selfRef(&self);
+      const Ref<Object> otherObject(&hit.other);
       for (auto& ref : receivers) {
         Component* c = ref.Get();
-        if (!c || !c->IsActive()) continue;
+        if (!c || !c->IsActive() || !otherRef || !selfRef || !otherObject) continue;
         if (e.callback == Callback::CollisionEnter) c->OnCollisionEnter(hit);
         if (e.callback == Callback::CollisionStay) c->OnCollisionStay(hit);
         if (e.callback == Callback::CollisionExit) c->OnCollisionExit(hit);
       }
       return;
     }
-    const Ref<Collider> otherRef(&other);
+    const Ref<Collider> otherRef(&other), selfRef(&self);
     for (auto& ref : receivers) {
       Component* c = ref.Get();
-      if (!c || !c->IsActive() || !otherRef) continue;
+      if (!c || !c->IsActive() || !otherRef || !selfRef) continue;
       if (e.callback == Callback::TriggerEnter) c->OnTriggerEnter(other);
       if (e.callback == Callback::TriggerStay) c->OnTriggerStay(other);
       if (e.callback == Callback::TriggerExit) c->OnTriggerExit(other);

@@ -42,7 +42,7 @@ class Physics : public System {
   Physics(Engine& engine, const EngineConfig& config);
   ~Physics() override;
 
-  // Layers, named in assets/physics.yaml.
+  // Layers, named in assets/physics.yaml; without that file there is only "Default", touching itself.
   /// The index of a named layer, or -1 when there is no such layer.
   int LayerIndex(const std::string& name) const;
   /// The name of a layer index; empty when unnamed.
