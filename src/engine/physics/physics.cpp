@@ -134,7 +134,8 @@ struct Touch {
   Ref<Object> bodyA, bodyB;  // the objects of their bodies at the time, which hear too
   Vec2 normal;               // from b toward a
   Vec2 point;
-  std::vector<Vec2> points;
+  std::array<Vec2, b2_maxManifoldPoints> points{};
+  int pointCount = 0;
   Vec2 velocityA, velocityB;
 };
 
@@ -276,8 +277,9 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     if (stepTouches.count(key)) return;  // the first accepted contact of the step stands
     Touch touch;
     const int count = contact->GetManifold()->pointCount;
-    for (int i = 0; i < count; ++i) touch.points.push_back(FromB2(manifold.points[i]));
-    touch.point = touch.points.empty() ? Vec2{} : touch.points.front();
+    for (int i = 0; i < count; ++i) touch.points[i] = FromB2(manifold.points[i]);
+    touch.pointCount = count;
+    touch.point = touch.points[0];
     const b2Vec2 at = ToB2(touch.point);
     const Vec2 va = FromB2(fa->GetBody()->GetLinearVelocityFromWorldPoint(at));
     const Vec2 vb = FromB2(fb->GetBody()->GetLinearVelocityFromWorldPoint(at));
@@ -768,9 +770,11 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     std::map<PairKey, Overlap> now;
     for (const auto& [key, o] : overlaps)
       if (!o.a.Get()->link_->moved && !o.b.Get()->link_->moved) now.emplace(key, o);
+    const bool anyTrigger =
+        std::any_of(links.begin(), links.end(), [](const auto& l) { return l->fixture->IsSensor(); });
     for (const auto& record : links) {
       PhysicsLink& link = *record;
-      if (!link.moved) continue;
+      if (!link.moved || !anyTrigger) continue;
       b2AABB box;
       link.fixture->GetShape()->ComputeAABB(&box, link.fixture->GetBody()->GetTransform(), 0);
       Query(world, box, [&](b2Fixture* f) {
@@ -798,21 +802,32 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     return now;
   }
 
+  /// Appends the exits, then the enters, then the stays between two steps' pairs.
+  static void Compare(const std::map<PairKey, Touch>& before, const std::map<PairKey, Touch>& after,
+                      Callback exit, Callback enter, Callback stay, std::vector<Pending>& events) {
+    std::vector<Pending> entered, stayed;
+    auto b = before.begin();
+    auto a = after.begin();
+    while (b != before.end() || a != after.end()) {
+      if (a == after.end() || (b != before.end() && b->first < a->first)) {
+        events.push_back({exit, b++->second});
+      } else if (b == before.end() || a->first < b->first) {
+        entered.push_back({enter, a++->second});
+      } else {
+        stayed.push_back({stay, a++->second});
+        ++b;
+      }
+    }
+    for (auto* list : {&entered, &stayed})
+      for (auto& p : *list) events.push_back(std::move(p));
+  }
+
   void Dispatch(std::map<PairKey, Overlap> now) {
     std::vector<Pending> events = std::move(ended);
     ended.clear();
-    for (auto& [key, t] : touching)
-      if (!stepTouches.count(key)) events.push_back({Callback::CollisionExit, t});
-    for (auto& [key, t] : stepTouches)
-      if (!touching.count(key)) events.push_back({Callback::CollisionEnter, t});
-    for (auto& [key, t] : stepTouches)
-      if (touching.count(key)) events.push_back({Callback::CollisionStay, t});
-    for (auto& [key, o] : overlaps)
-      if (!now.count(key)) events.push_back({Callback::TriggerExit, o});
-    for (auto& [key, o] : now)
-      if (!overlaps.count(key)) events.push_back({Callback::TriggerEnter, o});
-    for (auto& [key, o] : now)
-      if (overlaps.count(key)) events.push_back({Callback::TriggerStay, o});
+    Compare(touching, stepTouches, Callback::CollisionExit, Callback::CollisionEnter, Callback::CollisionStay,
+            events);
+    Compare(overlaps, now, Callback::TriggerExit, Callback::TriggerEnter, Callback::TriggerStay, events);
     touching = std::move(stepTouches);
     stepTouches.clear();
     overlaps = std::move(now);
@@ -850,7 +865,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
                           self,
                           selfIsA ? t.normal : -t.normal,
                           t.point,
-                          t.points,
+                          std::vector<Vec2>(t.points.begin(), t.points.begin() + t.pointCount),
                           selfIsA ? t.velocityB - t.velocityA : t.velocityA - t.velocityB};
       const Ref<Collider> otherRef(&other), selfRef(&self);
       const Ref<Object> otherObject(&hit.other);

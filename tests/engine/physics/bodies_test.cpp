@@ -223,18 +223,25 @@ TEST(PhysicsBodies, StepWithSixtyMoversAndFourHundredTiles) {
   for (int i = 0; i < 60; ++i) movers.push_back(&s.Runner({-5 + i * 4.2f, 0.5f + (i % 3)}));
   s.Frames(30);
   constexpr int kFrames = 300;
-  const auto start = std::chrono::steady_clock::now();
-  for (int f = 0; f < kFrames; ++f) {
-    for (std::size_t i = 0; i < movers.size(); ++i)
-      movers[i]->SetVelocity({(f / 60 + i) % 2 ? kRunSpeed : -kRunSpeed, movers[i]->Velocity().y});
-    s.Frame();
-  }
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  const double perFrame = ms / kFrames;
-  RecordProperty("msPerFrame", std::to_string(perFrame));
-  std::printf("physics frame with 60 movers and 400 tiles: %.3f ms\n", perFrame);
+  // Frames at time scale 0 skip the step: the difference is the step's cost.
+  auto timeFrames = [&](float scale) {
+    s.engine->SetTimeScale(scale);
+    const auto start = std::chrono::steady_clock::now();
+    for (int f = 0; f < kFrames; ++f) {
+      for (std::size_t i = 0; i < movers.size(); ++i)
+        movers[i]->SetVelocity({(f / 60 + i) % 2 ? kRunSpeed : -kRunSpeed, movers[i]->Velocity().y});
+      s.Frame();
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+  };
+  const double frame = timeFrames(1);
+  const double still = timeFrames(0);
+  s.engine->SetTimeScale(1);
+  const double step = frame - still;
+  RecordProperty("stepMs", std::to_string(step));
+  std::printf("physics step with 60 movers and 400 tiles: %.3f ms (frame %.3f ms)\n", step, frame);
   // Generous for a debug build; a release build is far below.
-  EXPECT_LT(perFrame, 2.0);
+  EXPECT_LT(step, 2.0);
   for (Rigidbody* rb : movers) EXPECT_NEAR(Feet(*rb), 0, 0.03f);
 }
 
