@@ -692,15 +692,16 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       pb.version = pb.object->TransformVersion();
       link.version = link.collider->GetObject().TransformVersion();
     }
-    if (solidMover) NoteGrownInto(link, old, oldXf);
+    if (solidMover) NoteGrownInto(link, old, oldXf, before.upperBound.y);
     if (pb.rail) LayRail(pb);
     link.moved = true;
     ApplyMass(pb);
   }
 
-  /// A body that grows into a solid would be squeezed between it and what it stands on, or pushed
-  /// through one of them: the solids that the new shape overlaps and the old did not let it out.
-  void NoteGrownInto(PhysicsLink& link, const b2Shape& old, const b2Transform& oldXf) {
+  /// A body that grows up into a solid would be squeezed between it and what it stands on, or pushed
+  /// through one of them: the solids above that the new shape overlaps and the old did not let it out.
+  /// Solids beside it (a turn next to a wall) push it out as usual, so that nothing is walked through.
+  void NoteGrownInto(PhysicsLink& link, const b2Shape& old, const b2Transform& oldXf, float oldTop) {
     const b2Transform& xf = link.fixture->GetBody()->GetTransform();
     b2AABB box;
     link.fixture->GetShape()->ComputeAABB(&box, xf, 0);
@@ -710,6 +711,9 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
         return true;
       if (!Pairable(link, other)) return true;
       const b2Transform& oxf = f->GetBody()->GetTransform();
+      b2AABB otherBox;
+      f->GetShape()->ComputeAABB(&otherBox, oxf, 0);
+      if (otherBox.lowerBound.y < oldTop - kGrownDepth) return true;
       if (!Penetrates(*link.fixture->GetShape(), xf, *f->GetShape(), oxf)) return true;
       if (Penetrates(old, oldXf, *f->GetShape(), oxf)) return true;
       bool swapped = false;

@@ -131,7 +131,10 @@ TEST(PhysicsBodies, MassStaysWhatItWasSet) {
       {"nothing", [](Rigidbody&) {}},
       {"a second collider", [](Rigidbody& rb) { rb.GetObject().Add<engine::CircleCollider>().SetRadius(2); }},
       {"a collider removed", [](Rigidbody& rb) { rb.GetObject().Find<BoxCollider>()->SetEnabled(false); }},
-      {"a resize", [](Rigidbody& rb) { rb.GetObject().Find<BoxCollider>()->SetSize({2, 3}); }},
+      {"a resize",
+       [](Rigidbody& rb) {
+         rb.GetObject().Find<BoxCollider>()->SetSize({2, 3});
+       }},
       {"kinematic and back",
        [](Rigidbody& rb) {
          rb.SetType(engine::BodyType::Kinematic);
@@ -232,7 +235,8 @@ TEST(PhysicsBodies, StepWithSixtyMoversAndFourHundredTiles) {
         movers[i]->SetVelocity({(f / 60 + i) % 2 ? kRunSpeed : -kRunSpeed, movers[i]->Velocity().y});
       s.Frame();
     }
-    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / kFrames;
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() /
+           kFrames;
   };
   const double frame = timeFrames(1);
   const double still = timeFrames(0);

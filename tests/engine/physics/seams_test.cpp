@@ -82,6 +82,31 @@ TEST(PhysicsSeams, CircleAndMirroredOffsetNeverSnag) {
   }
 }
 
+TEST(PhysicsSeams, TurningOrGrowingAtAWallNeverPassesIt) {
+  for (int start = 0; start < 10; ++start) {
+    for (bool grow : {false, true}) {
+      Scene s;
+      s.Floor(-2, 12);
+      const float wallX = 2 + 0.5f * kTile;
+      for (int i = 0; i < 6; ++i) s.Box({wallX, (i + 0.5f) * kTile}, {kTile, kTile}, "wall");
+      Rigidbody& rb = s.Runner({1.5f - start * 0.03f, 0.01f});
+      auto* box = rb.GetObject().Find<BoxCollider>();
+      box->SetOffset({0.15f, 0});
+      for (int f = 0; f < 120; ++f) {
+        // Facing the wall the collider sits off centre toward it; turned away, the other way.
+        const bool away = (f / 7) % 2 == 1;
+        rb.GetObject().SetLocalScale({away ? -1.f : 1.f, 1});
+        if (grow && f == 40) box->SetSize({0.9f, kHeroSize.y});
+        rb.SetVelocity({kRunSpeed, rb.Velocity().y});
+        s.Frame();
+        const float reach = box->Bounds().XMax();
+        ASSERT_LT(reach, 2 + 0.2f) << "start " << start << " grow " << grow << " frame " << f;
+      }
+      EXPECT_LT(box->Bounds().XMax(), 2 + 0.03f) << "start " << start << " grow " << grow;
+    }
+  }
+}
+
 TEST(PhysicsSeams, JumpingAlongStackedWallNeverCatchesTheHead) {
   // The free jump, for comparison.
   float freeApex = 0;
