@@ -244,8 +244,9 @@ TEST(PhysicsBodies, StepWithSixtyMoversAndFourHundredTiles) {
   const double step = frame - still;
   RecordProperty("stepMs", std::to_string(step));
   std::printf("physics step with 60 movers and 400 tiles: %.3f ms (frame %.3f ms)\n", step, frame);
-  // Generous for a debug build; a release build is far below.
-  EXPECT_LT(step, 2.0);
+  // A guard against a step that grows with the square of the bodies, loose enough for sanitizer builds;
+  // a release build prints about 0.2 ms.
+  EXPECT_LT(step, 5.0);
   for (Rigidbody* rb : movers) EXPECT_NEAR(Feet(*rb), 0, 0.03f);
 }
 
