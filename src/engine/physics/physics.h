@@ -37,6 +37,7 @@ struct RayHit {
   bool effector = false;  // the collider is decided by a one-way PlatformEffector
 };
 
+/// The world: steps once a frame, keeps bodies in step with their objects, and answers queries.
 class Physics : public System {
  public:
   Physics(Engine& engine, const EngineConfig& config);
