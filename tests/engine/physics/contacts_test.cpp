@@ -123,6 +123,52 @@ TEST(PhysicsContacts, EnterAndExitOncePerPairAcrossTilesInFrameOrder) {
   }
 }
 
+/// Keeps the collisions that begin, with what they report.
+class Bumps final : public engine::Component {
+ public:
+  struct Bump {
+    std::string other;
+    Vec2 normal, point;
+    std::size_t points;
+    float top;  // of the box, as the hero reckons it: position + offset + half the height
+  };
+  std::vector<Bump> seen;
+  void OnCollisionEnter(const engine::Collision& hit) override {
+    const auto* box = GetObject().Find<BoxCollider>();
+    const float top = Position().y + box->Offset().y + box->Size().y / 2 + box->EdgeRadius();
+    seen.push_back({hit.other.Name(), hit.normal, hit.point, hit.points.size(), top});
+  }
+};
+
+TEST(PhysicsContacts, HeadBumpsReportAnUprightNormalAboveTheHead) {
+  // The hero tells a bump of the head from a touch of a corner by an exactly vertical normal, and a
+  // bump from a landing by a contact point at or above the top of its box.
+  for (int i = 0; i < 20; ++i) {
+    Scene s;
+    s.Floor(-3, 10);
+    s.Box({0, 2.2f + kTile / 2}, {kTile, kTile}, "box");
+    const float x = -0.55f + i * 0.058f;
+    Rigidbody& rb = s.Runner({x, 0.01f});
+    auto& bumps = rb.GetObject().Add<Bumps>();
+    s.Frames(5);
+    bumps.seen.clear();
+    rb.AddImpulse({0, kJumpImpulse});
+    s.Frames(60);
+    const std::string label = "x " + std::to_string(x);
+    const bool under = std::fabs(x) < kTile / 2 + kHeroSize.x / 2 - 0.01f;
+    int boxBumps = 0;
+    for (const auto& b : bumps.seen) {
+      if (b.other != "box") continue;
+      ++boxBumps;
+      EXPECT_EQ(b.normal.x, 0.f) << label;
+      EXPECT_EQ(b.normal.y, -1.f) << label;
+      EXPECT_GE(b.point.y, b.top) << label;
+      EXPECT_GE(b.points, 1u) << label;
+    }
+    EXPECT_EQ(boxBumps, under ? 1 : 0) << label;
+  }
+}
+
 struct TriggerCase {
   const char* name;
   engine::BodyType moverType;  // Static: no rigidbody at all
