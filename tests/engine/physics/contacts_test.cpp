@@ -169,6 +169,65 @@ TEST(PhysicsContacts, HeadBumpsReportAnUprightNormalAboveTheHead) {
   }
 }
 
+/// Takes what it touches away inside the callback, as pools and pickups do.
+class Collector final : public engine::Component {
+ public:
+  bool destroy = false;
+  int taken = 0;
+  void OnTriggerEnter(Collider& other) override {
+    ++taken;
+    if (destroy) {
+      other.GetObject().DestroyImmediate();
+    } else {
+      other.GetObject().SetActive(false);
+    }
+  }
+  void OnCollisionEnter(const engine::Collision& hit) override {
+    if (hit.other.Name() == "crate") OnTriggerEnter(hit.collider);
+  }
+};
+
+TEST(PhysicsContacts, CallbacksMayTakeAwayWhatTheyTouch) {
+  for (bool destroy : {false, true}) {
+    Scene s;
+    s.Floor(-2, 30);
+    Rigidbody& rb = s.Runner({0, 0.01f});
+    auto& collector = rb.GetObject().Add<Collector>();
+    collector.destroy = destroy;
+    std::vector<engine::Ref<Object>> coins;
+    for (int i = 0; i < 6; ++i) {
+      BoxCollider& coin = s.Box({1 + i * 0.7f, 0.5f + (i % 2) * 0.01f}, {0.3f, 0.3f}, "coin");
+      coin.SetTrigger(true);
+      coin.GetObject().SetLayer(s.Layer("Item"));
+      coin.GetObject().Add<Recorder>();
+      coins.emplace_back(&coin.GetObject());
+    }
+    // Two coins side by side are entered in the same step; crates are solid and taken the same way.
+    BoxCollider& twin = s.Box({1.05f, 0.5f}, {0.3f, 0.3f}, "coin");
+    twin.SetTrigger(true);
+    coins.emplace_back(&twin.GetObject());
+    for (int i = 0; i < 2; ++i) s.Box({6 + i * 0.5f, 0.2f}, {0.4f, 0.4f}, "crate");
+    for (int f = 0; f < 120; ++f) {
+      rb.SetVelocity({kRunSpeed, rb.Velocity().y});
+      s.Frame();
+    }
+    EXPECT_EQ(collector.taken, 9) << destroy;
+    for (auto& coin : coins) {
+      if (destroy) {
+        EXPECT_FALSE(coin) << destroy;
+      } else {
+        ASSERT_TRUE(coin);
+        EXPECT_FALSE(coin->ActiveSelf());
+        // Taken away (here before its own turn, the hero being older), a coin hears nothing more.
+        if (const auto* log = coin->Find<Recorder>()) {
+          EXPECT_EQ(log->Count("TriggerStay") + log->Count("TriggerExit"), 0);
+        }
+      }
+    }
+    EXPECT_GT(rb.GetObject().Position().x, 7);
+  }
+}
+
 struct TriggerCase {
   const char* name;
   engine::BodyType moverType;  // Static: no rigidbody at all
