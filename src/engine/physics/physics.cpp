@@ -264,8 +264,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     const b2Vec2 n = manifold.normal;  // from A to B
     bool swapped = false;
     const PairKey key = KeyOf(*la.collider, *lb.collider, swapped);
-    if ((!grownInto.empty() && grownInto.count(key)) || !OneWaySolid(la, lb, n) || !OneWaySolid(lb, la, -n) ||
-        SeamHides(la, lb, -n) || SeamHides(lb, la, n)) {
+    if ((!grownInto.empty() && grownInto.count(key) && !PressesInto(la, lb, n)) || !OneWaySolid(la, lb, n) ||
+        !OneWaySolid(lb, la, -n) || SeamHides(la, lb, -n) || SeamHides(lb, la, n)) {
       contact->SetEnabled(false);
       return;
     }
@@ -291,6 +291,15 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     touch.velocityA = swapped ? vb : va;
     touch.velocityB = swapped ? va : vb;
     stepTouches.emplace(key, std::move(touch));
+  }
+
+  /// Whether the dynamic one of two bodies moves toward the other along `n` (from A to B). What a body
+  /// grew into lets it move about inside, but still stops it from pushing on through.
+  static bool PressesInto(const PhysicsLink& a, const PhysicsLink& b, b2Vec2 n) {
+    const b2Body* ba = a.fixture->GetBody();
+    const b2Body* bb = b.fixture->GetBody();
+    const float closing = b2Dot(ba->GetLinearVelocity() - bb->GetLinearVelocity(), n);
+    return closing > kOneWaySpeed;
   }
 
   /// A one-way platform is decided afresh at every contact: solid only for what comes from the side

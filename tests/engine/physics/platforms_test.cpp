@@ -219,6 +219,16 @@ TEST(PhysicsResize, GrowingKeepsTheFeetAndNeverSinks) {
         ASSERT_NEAR(Feet(rb), feet, 1e-3f) << label << " merged " << merged << " frame " << f;
         ASSERT_EQ(rb.Velocity().y, 0.f) << label << " merged " << merged << " frame " << f;
       }
+      // A jump inside it is stopped rather than carried on through.
+      if (!merged) {
+        rb.AddImpulse({0, kJumpImpulse});
+        for (int f = 0; f < 60; ++f) {
+          s.Frame();
+          ASSERT_LT(Head(rb), 1.3f + kTile) << label << " jumping, frame " << f;
+          ASSERT_GT(Feet(rb), -0.15f) << label << " jumping, frame " << f;
+        }
+        EXPECT_NEAR(Feet(rb), feet, kRestTolerance) << label;
+      }
       if (merged) {
         EXPECT_GT(rb.GetObject().Position().x, 1.72f + kBig.x / 2) << label;
       }
