@@ -42,8 +42,7 @@ void Collider::SetTrigger(bool trigger) {
 PlatformEffector* Collider::Effector() const { return usedByEffector_ ? effector_ : nullptr; }
 
 Rigidbody* Collider::AttachedRigidbody() const {
-  if (link_) return link_->body->rigidbody;
-  // Not simulated yet (or any more): the body that would carry it.
+  // From the hierarchy, so that it is right also before the simulation catches up.
   for (const Object* o = &GetObject(); o; o = o->Parent())
     if (auto* rb = o->Find<Rigidbody>(); rb && rb->IsActive()) return rb;
   return nullptr;

@@ -170,6 +170,11 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
   std::set<PairKey> grownInto;  // solids a resized body overlapped at once; they let it out
   std::uint64_t nextId = 1;
 
+  /// The object that hears a collider's contacts besides its own: its rigidbody's.
+  static Object& BodyObjectOf(const PhysicsLink& link) {
+    return link.body->rigidbody ? link.body->rigidbody->GetObject() : link.collider->GetObject();
+  }
+
   /// Pairs are keyed by creation order, which also orders their callbacks.
   static PairKey KeyOf(const Collider& a, const Collider& b, bool& swapped) {
     swapped = b.id_ < a.id_;
@@ -285,8 +290,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     const Vec2 vb = FromB2(fb->GetBody()->GetLinearVelocityFromWorldPoint(at));
     touch.a = swapped ? &cb : &ca;
     touch.b = swapped ? &ca : &cb;
-    touch.bodyA = &touch.a->BodyObject();
-    touch.bodyB = &touch.b->BodyObject();
+    touch.bodyA = &BodyObjectOf(swapped ? lb : la);
+    touch.bodyB = &BodyObjectOf(swapped ? la : lb);
     touch.normal = swapped ? FromB2(n) : FromB2(-n);
     touch.velocityA = swapped ? vb : va;
     touch.velocityB = swapped ? va : vb;
@@ -805,8 +810,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
         Overlap o;
         o.a = swapped ? other.collider : link.collider;
         o.b = swapped ? link.collider : other.collider;
-        o.bodyA = &o.a->BodyObject();
-        o.bodyB = &o.b->BodyObject();
+        o.bodyA = &BodyObjectOf(swapped ? other : link);
+        o.bodyB = &BodyObjectOf(swapped ? link : other);
         now.try_emplace(key, std::move(o));
         return true;
       });

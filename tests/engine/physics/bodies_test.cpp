@@ -180,6 +180,36 @@ TEST(PhysicsBodies, MassStaysWhatItWasSet) {
   EXPECT_NEAR(rb.Velocity().y, kJumpImpulse / kHeroMass, 1e-4f);
 }
 
+TEST(PhysicsBodies, ARigidbodyTakesOverTheCollidersBelowIt) {
+  Scene s;
+  s.Box({0, -0.5f}, {10, 1}, "ground");
+  Object& crate = s.engine->CreateObject("crate");
+  crate.SetPosition({0, 3});
+  Object& part = s.engine->CreateObject("part", &crate);
+  part.SetLocalPosition({0.5f, 0});
+  auto& box = part.Add<BoxCollider>();
+  box.SetSize({0.4f, 0.4f});
+  s.Frames(10);
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+  EXPECT_NEAR(crate.Position().y, 3, 1e-5f);  // static where it was made
+
+  auto& rb = crate.Add<Rigidbody>();
+  EXPECT_EQ(box.AttachedRigidbody(), &rb);
+  s.Frames(20);
+  const float falling = crate.Position().y;
+  EXPECT_LT(falling, 2.5f);
+
+  // Without its body it stays where it is, static again; with it back, it falls on.
+  rb.SetEnabled(false);
+  s.Frames(10);
+  EXPECT_EQ(box.AttachedRigidbody(), nullptr);
+  EXPECT_NEAR(crate.Position().y, falling, 1e-5f);
+  rb.SetEnabled(true);
+  s.Frames(90);
+  EXPECT_NEAR(box.Bounds().y, 0, 0.03f);
+  EXPECT_NEAR(box.Bounds().Center().x, 0.5f, 1e-3f);
+}
+
 TEST(PhysicsBodies, Constraints) {
   Scene s;
   s.Box({0, -0.5f}, {20, 1}, "ground");
