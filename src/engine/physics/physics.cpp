@@ -939,7 +939,7 @@ Physics::Physics(Engine& engine, const EngineConfig& /*config*/)
 }
 
 Physics::~Physics() {
-  // Components outlive nothing here: the engine destroys every object before its subsystems.
+  // The engine destroys every object before its subsystems, so this finds nothing; it is only a guard.
   for (const auto& link : impl_->links) link->collider->link_ = nullptr;
   for (const auto& body : impl_->bodies)
     if (body->rigidbody) body->rigidbody->body_ = nullptr;
