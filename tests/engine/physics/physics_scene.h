@@ -31,7 +31,6 @@ constexpr float kJumpImpulse = 900;
 class Recorder final : public engine::Component {
  public:
   std::vector<std::string>* log = nullptr;
-  std::vector<engine::Collision> hits;  // kept only within a test, while everything lives
 
   void OnCollisionEnter(const engine::Collision& hit) override { Note("Enter", hit.other.Name()); }
   void OnCollisionStay(const engine::Collision& hit) override { Note("Stay", hit.other.Name()); }
@@ -46,7 +45,7 @@ class Recorder final : public engine::Component {
       if (line == kind) ++n;
     return n;
   }
-  std::vector<std::string> own;  // kinds only
+  std::vector<std::string> own;  // this recorder's kinds, in order
 
  private:
   void Note(const std::string& kind, const std::string& other) {
