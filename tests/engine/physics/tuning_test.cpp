@@ -39,6 +39,47 @@ TEST(PhysicsTuning, JumpStompAndStrokeRiseAsTheLevelsExpect) {
   }
 }
 
+/// How many frames of a run toward a gap of `tiles` a jump may start in and still land beyond it.
+int TakeOffFrames(int tiles, float phase) {
+  int frames = 0;
+  for (int k = 40; k < 75; ++k) {
+    Scene s;
+    s.Floor(-6, 10);
+    const float edge = -6 + 10 * kTile;
+    const float far = edge + tiles * kTile;
+    s.Floor(far, 6);
+    Rigidbody& rb = s.Runner({edge - 4 + phase, 0.01f});
+    s.Frames(5);
+    bool jumped = false;
+    for (int f = 0; f < 140; ++f) {
+      const bool past = rb.GetObject().Position().x > far + 1;
+      rb.SetVelocity({past ? 0.f : kRunSpeed, rb.Velocity().y});
+      if (f == k && rb.Velocity().y == 0) {
+        rb.AddImpulse({0, kJumpImpulse});
+        jumped = true;
+      }
+      s.Frame();
+    }
+    if (jumped && Feet(rb) > -0.05f && rb.GetObject().Position().x > far) ++frames;
+  }
+  return frames;
+}
+
+TEST(PhysicsTuning, GapsLeaveTheTakeOffFramesTheLevelsExpect) {
+  // A 4-tile gap leaves about twelve frames to take off; a 5-tile gap one or two, or none when the
+  // run's frames fall badly against the edge.
+  int fiveBest = 0;
+  for (float phase : {0.f, 0.017f, 0.033f, 0.05f}) {
+    const int four = TakeOffFrames(4, phase);
+    EXPECT_GE(four, 11) << phase;
+    EXPECT_LE(four, 12) << phase;
+    const int five = TakeOffFrames(5, phase);
+    EXPECT_LE(five, 2) << phase;
+    fiveBest = std::max(fiveBest, five);
+  }
+  EXPECT_GE(fiveBest, 1);
+}
+
 /// A busy little world: runners over seams, a one-way row, a trigger, a kinematic lift.
 std::vector<float> Play() {
   Scene s;
