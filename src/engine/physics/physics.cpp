@@ -167,7 +167,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
   std::map<PairKey, Overlap> overlaps;   // trigger overlaps after the last step
   std::vector<Pending> ended;            // contacts of removed colliders, reported at the next step
   std::set<PairKey> ignored;
-  std::set<PairKey> grownInto;  // solids a resized body overlapped at once; they let it out
+  std::set<PairKey> grownInto;               // solids a resized body overlapped at once; they let it out
+  std::map<std::uint64_t, float> grownTops;  // by collider: its top before it grew into something
   std::uint64_t nextId = 1;
 
   /// The object that hears a collider's contacts besides its own: its rigidbody's.
@@ -269,8 +270,9 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     const b2Vec2 n = manifold.normal;  // from A to B
     bool swapped = false;
     const PairKey key = KeyOf(*la.collider, *lb.collider, swapped);
-    if ((!grownInto.empty() && grownInto.count(key) && !PressesInto(la, lb, n)) || !OneWaySolid(la, lb, n) ||
-        !OneWaySolid(lb, la, -n) || SeamHides(la, lb, -n) || SeamHides(lb, la, n)) {
+    if (!grownTops.empty()) ExtendGrownInto(la, lb, key);
+    if ((!grownInto.empty() && grownInto.count(key)) || !OneWaySolid(la, lb, n) || !OneWaySolid(lb, la, -n) ||
+        SeamHides(la, lb, -n) || SeamHides(lb, la, n)) {
       contact->SetEnabled(false);
       return;
     }
@@ -298,13 +300,17 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     stepTouches.emplace(key, std::move(touch));
   }
 
-  /// Whether the dynamic one of two bodies moves toward the other along `n` (from A to B). What a body
-  /// grew into lets it move about inside, but still stops it from pushing on through.
-  static bool PressesInto(const PhysicsLink& a, const PhysicsLink& b, b2Vec2 n) {
-    const b2Body* ba = a.fixture->GetBody();
-    const b2Body* bb = b.fixture->GetBody();
-    const float closing = b2Dot(ba->GetLinearVelocity() - bb->GetLinearVelocity(), n);
-    return closing > kOneWaySpeed;
+  /// A grown body walking on meets more of what it grew into (the next tile of a low ceiling): solids
+  /// wholly above its old top count as grown into as well.
+  void ExtendGrownInto(const PhysicsLink& a, const PhysicsLink& b, const PairKey& key) {
+    for (const auto& [mover, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {
+      const auto top = grownTops.find(mover->collider->id_);
+      if (top == grownTops.end() || other->fixture->GetBody()->GetType() == b2_dynamicBody) continue;
+      if (other->collider->Effector()) continue;
+      b2AABB box;
+      other->fixture->GetShape()->ComputeAABB(&box, other->fixture->GetBody()->GetTransform(), 0);
+      if (box.lowerBound.y >= top->second - kGrownDepth) grownInto.insert(key);
+    }
   }
 
   /// A one-way platform is decided afresh at every contact: solid only for what comes from the side
@@ -732,8 +738,25 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       if (Penetrates(old, oldXf, *f->GetShape(), oxf)) return true;
       bool swapped = false;
       grownInto.insert(KeyOf(*link.collider, *other.collider, swapped));
+      auto [top, added] = grownTops.try_emplace(link.collider->id_, oldTop);
+      if (!added) top->second = std::min(top->second, oldTop);
       return true;
     });
+  }
+
+  /// A body wedged into what it grew up into walks about inside it but cannot rise: that would carry it
+  /// on up through. Its upward speed goes before the step.
+  void HoldDownGrown() {
+    for (const auto& [id, top] : grownTops) {
+      const PhysicsLink* link = LinkById(id);
+      if (!link) continue;
+      b2Body& body = *link->body->body;
+      b2Vec2 v = body.GetLinearVelocity();
+      if (body.GetType() == b2_dynamicBody && v.y > 0) {
+        v.y = 0;
+        body.SetLinearVelocity(v);
+      }
+    }
   }
 
   /// Forgets the solids that a grown body has left.
@@ -744,6 +767,11 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       if (!a || !b) return true;
       return !b2TestOverlap(a->fixture->GetShape(), 0, b->fixture->GetShape(), 0,
                             a->fixture->GetBody()->GetTransform(), b->fixture->GetBody()->GetTransform());
+    });
+    std::erase_if(grownTops, [&](const auto& entry) {
+      return std::none_of(grownInto.begin(), grownInto.end(), [&](const PairKey& k) {
+        return k.first == entry.first || k.second == entry.first;
+      });
     });
   }
 
@@ -757,6 +785,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
 
   void Step() {
     Sync();
+    HoldDownGrown();
     stepTouches.clear();
     world.Step(kFrameTime, kVelocityIterations, kPositionIterations);
     for (const auto& record : bodies) {
@@ -777,7 +806,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       pb.version = o.TransformVersion();
       for (PhysicsLink* link : pb.links) link->moved = true;
     }
-    if (!grownInto.empty()) PruneGrownInto();
+    if (!grownInto.empty() || !grownTops.empty()) PruneGrownInto();
     auto current = FindOverlaps();
     Dispatch(std::move(current));
   }

@@ -200,7 +200,7 @@ TEST(PhysicsResize, GrowingKeepsTheFeetAndNeverSinks) {
     }
     for (bool merged : {true, false}) {
       // Under a ceiling too low for the new size it is neither squeezed into the floor nor pushed up
-      // through the ceiling: it stands where it stood. Out of a merged ceiling it walks free.
+      // through the ceiling: it stands where it stood, and walks out from under it.
       Scene s;
       s.Floor(-3, 14);
       if (merged) {
@@ -213,25 +213,22 @@ TEST(PhysicsResize, GrowingKeepsTheFeetAndNeverSinks) {
       s.Frames(10);
       const float feet = Feet(rb);
       rb.GetObject().Find<BoxCollider>()->SetSize(kBig);
-      for (int f = 0; f < 150; ++f) {
-        rb.SetVelocity({f > 30 ? kRunSpeed * 0.5f : 0.f, rb.Velocity().y});
+      s.Frames(10);
+      ASSERT_NEAR(Feet(rb), feet, 1e-3f) << label << " merged " << merged;
+      // A jump there is held rather than carried on up through.
+      rb.AddImpulse({0, kJumpImpulse});
+      for (int f = 0; f < 60; ++f) {
+        s.Frame();
+        ASSERT_LT(Head(rb), 1.3f + kTile) << label << " merged " << merged << " jumping, frame " << f;
+        ASSERT_GT(Feet(rb), -0.15f) << label << " merged " << merged << " jumping, frame " << f;
+      }
+      for (int f = 0; f < 120; ++f) {
+        rb.SetVelocity({kRunSpeed * 0.5f, rb.Velocity().y});
         s.Frame();
         ASSERT_NEAR(Feet(rb), feet, 1e-3f) << label << " merged " << merged << " frame " << f;
         ASSERT_EQ(rb.Velocity().y, 0.f) << label << " merged " << merged << " frame " << f;
       }
-      // A jump inside it is stopped rather than carried on through.
-      if (!merged) {
-        rb.AddImpulse({0, kJumpImpulse});
-        for (int f = 0; f < 60; ++f) {
-          s.Frame();
-          ASSERT_LT(Head(rb), 1.3f + kTile) << label << " jumping, frame " << f;
-          ASSERT_GT(Feet(rb), -0.15f) << label << " jumping, frame " << f;
-        }
-        EXPECT_NEAR(Feet(rb), feet, kRestTolerance) << label;
-      }
-      if (merged) {
-        EXPECT_GT(rb.GetObject().Position().x, 1.72f + kBig.x / 2) << label;
-      }
+      EXPECT_GT(rb.GetObject().Position().x, 1.72f + kBig.x / 2) << label << " merged " << merged;
     }
   }
 }
