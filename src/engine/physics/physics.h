@@ -29,7 +29,7 @@ constexpr int kMaxLayers = 32;
 
 /// What a ray met first.
 struct RayHit {
-  Collider* collider = nullptr;  // valid during the caller's frame
+  Collider* collider = nullptr;  // for use within the call; keep a Ref<Collider> beyond it
   Vec2 point;
   Vec2 normal;         // the surface's, pointing back toward the ray
   float distance = 0;  // 0 when the ray starts inside the collider
