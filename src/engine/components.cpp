@@ -4,6 +4,8 @@
 #include "engine/anim/skeleton.h"
 #include "engine/anim/ui_skeleton.h"
 #include "engine/audio/audio_source.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
@@ -21,6 +23,10 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<Skeleton>("Skeleton");
   registry.Add<UiSkeleton>("UiSkeleton");
   registry.Add<BoneFollower>("BoneFollower");
+  registry.Add<Rigidbody>("Rigidbody");
+  registry.Add<BoxCollider>("BoxCollider");
+  registry.Add<CircleCollider>("CircleCollider");
+  registry.Add<PlatformEffector>("PlatformEffector");
 }
 
 }  // namespace engine

@@ -33,8 +33,8 @@ TEST(ShippedAssets, EveryAssetLoads) {
     const std::string name = Relative(file, root);
     std::string error;
     SCOPED_TRACE(name + ext);
-    if (file.filename() == "CMakeLists.txt" || ext == ".md" || name == "settings") {
-      continue;  // build rules, notes, and the settings that every launch reads
+    if (file.filename() == "CMakeLists.txt" || ext == ".md" || name == "settings" || name == "physics") {
+      continue;  // build rules, notes, and the settings and physics layers that every launch reads
     } else if (top == "art" && ext == ".svg") {
       EXPECT_FALSE(e.Renderer().AtlasSprites(name).empty()) << "no baked atlas for " << name;
     } else if (top == "audio" && (ext == ".abc" || ext == ".sox")) {
