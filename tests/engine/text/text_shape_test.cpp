@@ -61,8 +61,10 @@ TEST_F(TextShapeTest, FontsFallBackPerCharacter) {
   };
   const std::vector<Case> cases = {
       // The Arabic face has no Latin letters: the word Nubo comes from Noto Sans.
-      {"NotoSansArabic", "مر Nubo", {"NotoSansArabic", "NotoSansArabic", "NotoSansArabic", "NotoSans", "NotoSans",
-                                     "NotoSans", "NotoSans"}},
+      {"NotoSansArabic",
+       "مر Nubo",
+       {"NotoSansArabic", "NotoSansArabic", "NotoSansArabic", "NotoSans", "NotoSans", "NotoSans",
+        "NotoSans"}},
       // Japanese and Arabic inside a Latin text find their faces.
       {"NotoSans", "a日b", {"NotoSans", "NotoSansCJK-JP", "NotoSans"}},
       {"NotoSansCJK-KR", "한م", {"NotoSansCJK-KR", "NotoSansArabic"}},
@@ -89,10 +91,11 @@ TEST_F(TextShapeTest, EachLanguageGetsItsFaceAndCjkFacesDrawHanTheirOwnWay) {
     const char* language;
     const char* font;
   };
-  for (const Case& c : {Case{"en", "NotoSans"}, Case{"Vietnamese", "NotoSans"}, Case{"ru", "NotoSans"},
-                        Case{"ar", "NotoSansArabic"}, Case{"ko", "NotoSansCJK-KR"}, Case{"ja", "NotoSansCJK-JP"},
-                        Case{"zh-Hant", "NotoSansCJK-TC"}, Case{"ChineseTraditional", "NotoSansCJK-TC"},
-                        Case{"zh-Hans", "NotoSansCJK-SC"}, Case{"tlh", "NotoSans"}})
+  for (const Case& c :
+       {Case{"en", "NotoSans"}, Case{"Vietnamese", "NotoSans"}, Case{"ru", "NotoSans"},
+        Case{"ar", "NotoSansArabic"}, Case{"ko", "NotoSansCJK-KR"}, Case{"ja", "NotoSansCJK-JP"},
+        Case{"zh-Hant", "NotoSansCJK-TC"}, Case{"ChineseTraditional", "NotoSansCJK-TC"},
+        Case{"zh-Hans", "NotoSansCJK-SC"}, Case{"tlh", "NotoSans"}})
     EXPECT_STREQ(Text::FontForLanguage(c.language), c.font) << c.language;
 
   // 骨 (bone) is drawn differently in Japan, mainland China and Taiwan: each face has its own glyph.
@@ -132,8 +135,14 @@ TEST(TextCase, CasesLettersOfEveryScript) {
   EXPECT_EQ(engine::UpperFirst(""), "");
   EXPECT_EQ(engine::ToTitle("level  two"), "Level  Two");
   // A stray byte survives, and does not start a word.
-  EXPECT_EQ(engine::ToUpper("a\xff" "b"), "A\xff" "B");
-  EXPECT_EQ(engine::ToTitle("\xff" "b"), "\xff" "b");
+  EXPECT_EQ(engine::ToUpper("a\xff"
+                            "b"),
+            "A\xff"
+            "B");
+  EXPECT_EQ(engine::ToTitle("\xff"
+                            "b"),
+            "\xff"
+            "b");
 }
 
 }  // namespace
