@@ -9,7 +9,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/ui/ui_text.h"
 
 namespace engine {
 
@@ -27,6 +29,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<CircleCollider>("CircleCollider");
   registry.Add<PlatformEffector>("PlatformEffector");
+  registry.Add<TextRenderer>("TextRenderer");
+  registry.Add<UiText>("UiText");
 }
 
 }  // namespace engine

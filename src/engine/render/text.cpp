@@ -168,6 +168,21 @@ TextStyle TextStyle::OnPaper(float size) {
   return style;
 }
 
+void DescribeTextStyle(Fields& fields, TextStyle& style) {
+  fields("font", style.font);
+  fields("size", style.size);
+  fields("color", style.color);
+  fields("outlineColor", style.outlineColor);
+  fields("outlineWidth", style.outlineWidth);
+  fields("outlineDrop", style.outlineDrop);
+  fields("align", style.align);
+  fields("verticalAlign", style.verticalAlign);
+  fields("wrap", style.wrap);
+  fields("lineSpacing", style.lineSpacing);
+  fields("bestFit", style.bestFit);
+  fields("minSize", style.minSize);
+}
+
 bool FontRef::Resolve(Assets& /*assets*/, const std::string& path, std::string& error) {
   if (!Text::HasFont(path)) {
     error = "no font named " + path;
@@ -453,9 +468,9 @@ float BreakLines(Paragraph& p, float maxWidth) {
 TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box, float pixelsPerUnit) {
   TextLayout layout;
   layout.fontSize = style.size;
-  int primary = FaceOfFont(style.font);
+  int primary = FaceOfFont(style.font.Path());
   if (primary < 0) {
-    engine_.Log().Warningf("text: no font named {}", style.font);
+    engine_.Log().Warningf("text: no font named {}", style.font.Path());
     primary = kSans;
   }
   Impl& impl = *impl_;

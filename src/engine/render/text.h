@@ -35,10 +35,19 @@ constexpr Color kTextOnPaper{0x7d / 255.f, 0x46 / 255.f, 0x30 / 255.f, 1};
 /// Noto Sans Bold: every Latin, Vietnamese and Cyrillic text.
 inline constexpr const char* kDefaultFont = "NotoSans";
 
+/// A font named in data ("font: NotoSansArabic"). Empty means the default font.
+class FontRef : public AssetRefBase {
+ public:
+  FontRef() = default;
+  explicit FontRef(std::string name) { path_ = std::move(name); }
+  bool Resolve(Assets& assets, const std::string& path, std::string& error) override;
+  bool operator==(const FontRef& other) const { return path_ == other.path_; }
+};
+
 /// How a text looks and how it fits its box. Lengths in em are fractions of `size`.
 struct TextStyle {
-  std::string font;  // a name from the font table; empty: kDefaultFont
-  float size = 1;    // the em, in the pass's units: canvas pixels in the UI, world units in the world
+  FontRef font;    // a name from the font table; empty: kDefaultFont
+  float size = 1;  // the em, in the pass's units: canvas pixels in the UI, world units in the world
   Color color = Color::White();
   Color outlineColor = kTextInk;  // its alpha is multiplied by the fill's, so a fading text fades whole
   float outlineWidth = 0.24f;     // em: the whole stroke, centred on the glyph's edge; 0: none
@@ -54,6 +63,10 @@ struct TextStyle {
   static TextStyle OnPaper(float size);
   bool operator==(const TextStyle&) const = default;
 };
+
+/// Names a style's fields once for every text component: font, size, color, outlineColor,
+/// outlineWidth, outlineDrop, align, verticalAlign, wrap, lineSpacing, bestFit, minSize.
+void DescribeTextStyle(Fields& fields, TextStyle& style);
 
 /// One textured rectangle of a laid-out text.
 struct GlyphQuad {
@@ -78,15 +91,6 @@ struct ShapedGlyph {
   int face = 0;               // index in the font table (FaceName)
   float x = 0, y = 0;         // em: pen position plus the shaper's offset, y up
   float advance = 0;          // em
-};
-
-/// A font named in data ("font: NotoSansArabic"). Empty means the default font.
-class FontRef : public AssetRefBase {
- public:
-  FontRef() = default;
-  explicit FontRef(std::string name) { path_ = std::move(name); }
-  bool Resolve(Assets& assets, const std::string& path, std::string& error) override;
-  bool operator==(const FontRef& other) const { return path_ == other.path_; }
 };
 
 class Text : public System {

@@ -58,7 +58,7 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
 
   // A word longer than the box stays whole; a Japanese sentence breaks between its characters.
   EXPECT_EQ(text.Layout("Unbreakable", style, {80, 0}).lineCount, 1);
-  style.font = "NotoSansCJK-JP";
+  style.font = engine::FontRef("NotoSansCJK-JP");
   const TextLayout japanese = text.Layout("広告を見てコインをもらう", style, {200, 0});
   EXPECT_EQ(japanese.lineCount, 3);
   EXPECT_LE(japanese.size.x, 200);

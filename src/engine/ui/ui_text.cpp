@@ -1,0 +1,31 @@
+#include "engine/ui/ui_text.h"
+
+namespace engine {
+
+UiText::UiText() {
+  style.size = kDefaultSize;
+  style.wrap = true;
+}
+
+void UiText::Describe(Fields& fields) {
+  fields("text", text);
+  DescribeTextStyle(fields, style);
+  fields("raycastTarget", raycastTarget_);
+}
+
+const TextLayout& UiText::LayoutIn(Vec2 size) {
+  if (!laid_ || laidText_ != text || !(laidStyle_ == style) || laidSize_ != size) {
+    layout_ = GetEngine().Text().Layout(text, style, size);
+    laidText_ = text;
+    laidStyle_ = style;
+    laidSize_ = size;
+    laid_ = true;
+  }
+  return layout_;
+}
+
+void UiText::EmitGraphic(DrawList& out, const Rect& rect, Color tint) {
+  GetEngine().Text().Emit(out, LayoutIn({rect.w, rect.h}), {rect.x, rect.y}, {1, 0}, {0, 1}, tint);
+}
+
+}  // namespace engine
