@@ -468,6 +468,7 @@ float BreakLines(Paragraph& p, float maxWidth) {
 TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box, float pixelsPerUnit) {
   TextLayout layout;
   layout.fontSize = style.size;
+  if (utf8.empty()) return layout;
   int primary = FaceOfFont(style.font.Path());
   if (primary < 0) {
     engine_.Log().Warningf("text: no font named {}", style.font.Path());

@@ -71,6 +71,7 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
   const float h2Spaced = text.Layout("a\nb", style, {}).size.y;
   EXPECT_GT(h2, h1);
   EXPECT_NEAR(h2Spaced - h1, 2 * (h2 - h1), 0.01f);
+  EXPECT_EQ(text.Layout("", style, {}).size, (Vec2{}));
 }
 
 TEST_F(TextLayoutTest, AlignsLinesInTheirBox) {
