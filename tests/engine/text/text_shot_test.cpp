@@ -1,5 +1,5 @@
-// A picture of outlined text in six scripts, composed from the real glyph atlas by a small software
-// compositor and written as text_languages.png in the working directory.
+// A picture of outlined text in six scripts: what the text system emits, drawn from the real glyph
+// atlas by a small software rasteriser, and written as text_languages.png in the working directory.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,33 +39,52 @@ struct Image {
         At(x, y) = Color::Lerp(top, bottom, (static_cast<float>(y) - r.y) / r.h);
   }
 
-  /// Draws each quad as the renderer would: the page's coverage filtered bilinearly, times the colour.
-  void Draw(const TextLayout& layout, Vec2 origin, const GlyphAtlas& atlas) {
+  /// Draws a draw list as the renderer would: triangles with interpolated colour and UV, sampling the
+  /// page's coverage bilinearly. All text is on one page here, whatever texture id it was given.
+  void Draw(const engine::DrawList& list, const GlyphAtlas& atlas) {
     constexpr int kPage = GlyphAtlas::kPageSize;
-    for (const auto& q : layout.quads) {
-      const auto& alpha = atlas.PageAlpha(q.page);
-      auto sample = [&](float u, float v) {
-        const float px = u * kPage - 0.5f, py = v * kPage - 0.5f;
-        const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
-        const float fx = px - static_cast<float>(x0), fy = py - static_cast<float>(y0);
-        auto a = [&](int x, int y) {
-          x = std::clamp(x, 0, kPage - 1);
-          y = std::clamp(y, 0, kPage - 1);
-          return alpha[static_cast<std::size_t>(y) * kPage + x] / 255.f;
-        };
-        return Lerp(Lerp(a(x0, y0), a(x0 + 1, y0), fx), Lerp(a(x0, y0 + 1), a(x0 + 1, y0 + 1), fx), fy);
+    const auto& alpha = atlas.PageAlpha(0);
+    auto coverage = [&](Vec2 uv) {
+      const float px = uv.x * kPage - 0.5f, py = uv.y * kPage - 0.5f;
+      const int x0 = static_cast<int>(std::floor(px)), y0 = static_cast<int>(std::floor(py));
+      const float fx = px - static_cast<float>(x0), fy = py - static_cast<float>(y0);
+      auto a = [&](int x, int y) {
+        x = std::clamp(x, 0, kPage - 1);
+        y = std::clamp(y, 0, kPage - 1);
+        return alpha[static_cast<std::size_t>(y) * kPage + x] / 255.f;
       };
-      const Rect r{origin.x + q.rect.x, origin.y + q.rect.y, q.rect.w, q.rect.h};
-      for (int y = std::max(0, static_cast<int>(r.y));
-           y < std::min(kHeight, static_cast<int>(std::ceil(r.YMax()))); ++y)
-        for (int x = std::max(0, static_cast<int>(r.x));
-             x < std::min(kWidth, static_cast<int>(std::ceil(r.XMax()))); ++x) {
-          const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
-          if (cx < r.x || cy < r.y || cx > r.XMax() || cy > r.YMax()) continue;
-          const float u = q.uv.x + (cx - r.x) / r.w * q.uv.w, v = q.uv.y + (cy - r.y) / r.h * q.uv.h;
-          const float a = sample(u, v) * q.color.a;
+      return Lerp(Lerp(a(x0, y0), a(x0 + 1, y0), fx), Lerp(a(x0, y0 + 1), a(x0 + 1, y0 + 1), fx), fy);
+    };
+    const auto& v = list.Vertices();
+    const auto& idx = list.Indices();
+    for (std::size_t t = 0; t + 2 < idx.size(); t += 3) {
+      const engine::Vertex &a = v[idx[t]], &b = v[idx[t + 1]], &c = v[idx[t + 2]];
+      auto edge = [](Vec2 p, Vec2 q, Vec2 r) {
+        return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
+      };
+      const float area = edge(a.position, b.position, c.position);
+      if (std::fabs(area) < 1e-6f) continue;
+      const int x0 = std::max(0, static_cast<int>(std::min({a.position.x, b.position.x, c.position.x})));
+      const int x1 =
+          std::min(kWidth - 1, static_cast<int>(std::max({a.position.x, b.position.x, c.position.x})));
+      const int y0 = std::max(0, static_cast<int>(std::min({a.position.y, b.position.y, c.position.y})));
+      const int y1 =
+          std::min(kHeight - 1, static_cast<int>(std::max({a.position.y, b.position.y, c.position.y})));
+      for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+          const Vec2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
+          const float wa = edge(b.position, c.position, p) / area,
+                      wb = edge(c.position, a.position, p) / area;
+          const float wc = 1 - wa - wb;
+          if (wa < 0 || wb < 0 || wc < 0) continue;
+          const Vec2 uv = a.uv * wa + b.uv * wb + c.uv * wc;
+          const Color col = {a.color.r * wa + b.color.r * wb + c.color.r * wc,
+                             a.color.g * wa + b.color.g * wb + c.color.g * wc,
+                             a.color.b * wa + b.color.b * wb + c.color.b * wc,
+                             a.color.a * wa + b.color.a * wb + c.color.a * wc};
+          const float k = coverage(uv) * col.a;
           Color& d = At(x, y);
-          d = {Lerp(d.r, q.color.r, a), Lerp(d.g, q.color.g, a), Lerp(d.b, q.color.b, a), 1};
+          d = {Lerp(d.r, col.r, k), Lerp(d.g, col.g, k), Lerp(d.b, col.b, k), 1};
         }
     }
   }
@@ -120,8 +139,11 @@ TEST(TextShot, OutlinedTextInSixScripts) {
     style.font = engine::FontRef(engine::Text::FontForLanguage(line.language));
     style.size = 60;
     const TextLayout layout = text.Layout(line.words, style, box);
+    ASSERT_EQ(text.Atlas().PageCount(), 1);
     ASSERT_FALSE(layout.quads.empty()) << line.language;
-    image.Draw(layout, {40, y}, text.Atlas());
+    engine::DrawList list;
+    text.Emit(list, layout, {40, y}, {1, 0}, {0, 1});
+    image.Draw(list, text.Atlas());
     drawn.push_back({{40, y, box.x, rowHeight}});
     y += rowHeight;
   }
@@ -131,7 +153,11 @@ TEST(TextShot, OutlinedTextInSixScripts) {
       paperLow{0xff / 255.f, 0xed / 255.f, 0xc4 / 255.f, 1};
   image.Fill({200, y, kWidth - 400, 70}, paperTop, paperLow);
   TextStyle paper = TextStyle::OnPaper(44);
-  image.Draw(text.Layout("Coins 36   Time bonus 2,470", paper, {kWidth - 400, 70}), {200, y}, text.Atlas());
+  engine::DrawList paperList;
+  text.Emit(paperList, text.Layout("Coins 36   Time bonus 2,470", paper, {kWidth - 400, 70}), {200, y},
+            {1, 0}, {0, 1});
+  image.Draw(paperList, text.Atlas());
+  ASSERT_EQ(text.Atlas().PageCount(), 1);
   const Rect paperArea{200, y, kWidth - 400, 70};
 
   const std::string path = (std::filesystem::current_path() / "text_languages.png").string();
