@@ -72,10 +72,21 @@ constexpr LanguageFont kLanguageFonts[] = {
 
 /// Lines are shaped at this size, unhinted, and scaled: metrics are then linear in the size.
 constexpr int kShapePixels = 64;
-constexpr float kShapeUnitsPerEm = kShapePixels * 64.f;  // 26.6 fixed point at kShapePixels
+/// FreeType's 26.6 fixed point: 64 units to a pixel.
+constexpr float kFixedPerPixel = 64;
+constexpr float kShapeUnitsPerEm = kShapePixels * kFixedPerPixel;
 /// Glyphs are rasterised at a few sizes only, so that near sizes share their images.
 constexpr int kMinRasterPixels = 8;
 constexpr int kMaxRasterPixels = 256;
+/// Up to `upTo` pixels, raster sizes are multiples of `step`: finer steps where a pixel shows more.
+struct RasterStep {
+  float upTo;
+  int step;
+};
+constexpr RasterStep kRasterSteps[] = {{32, 4}, {64, 8}, {128, 16}, {kMaxRasterPixels, 32}};
+/// Line metrics in em for when no face opens at all, so that layout still measures.
+constexpr float kMissingAscender = 1.07f;
+constexpr float kMissingLineHeight = 1.36f;
 /// A quad reaches this many pixels into the atlas's transparent padding, so its edge filters softly.
 constexpr int kQuadBleed = 1;
 /// Steps of the best-fit search between the smallest and the largest size.
@@ -99,8 +110,13 @@ int FaceOfFont(std::string_view name) {
 
 int RasterPixels(float pixels) {
   const float px = Clamp(pixels, kMinRasterPixels, kMaxRasterPixels);
-  const int step = px <= 32 ? 4 : px <= 64 ? 8 : px <= 128 ? 16 : 32;
-  return static_cast<int>(std::ceil(px / step)) * step;
+  int step = kRasterSteps[0].step;
+  for (const RasterStep& s : kRasterSteps)
+    if (px <= s.upTo) {
+      step = s.step;
+      break;
+    }
+  return static_cast<int>(std::ceil(px / static_cast<float>(step))) * step;
 }
 
 /// A character of a paragraph with its share of the shaped width.
@@ -218,7 +234,7 @@ struct Text::Impl {
   /// A glyph's image in raster pixels, placed relative to its pen position (y down).
   struct GlyphImage {
     int left = 0, top = 0, width = 0, height = 0;
-    GlyphAtlas::Slot slot;
+    TextAtlas::Slot slot;
   };
   /// A shaped line: glyphs, and its width in em.
   struct Line {
@@ -232,7 +248,7 @@ struct Text::Impl {
   FT_Stroker stroker = nullptr;
   std::array<Face, kFaceCount> faces;
   std::unordered_map<GlyphKey, GlyphImage, KeyHash> glyphs;
-  GlyphAtlas atlas;
+  TextAtlas atlas;
 
   Impl(Engine& e, bool withGraphics) : engine(e), graphics(withGraphics) {
     if (FT_Init_FreeType(&library) != 0) {
@@ -290,8 +306,8 @@ struct Text::Impl {
     FT_Face ft = Open(primary);
     if (!ft) ft = Open(kSans);
     if (!ft) {
-      ascender = 1;
-      lineHeight = 1.3f;
+      ascender = kMissingAscender;
+      lineHeight = kMissingLineHeight;
       return;
     }
     const float em = static_cast<float>(ft->units_per_EM);
@@ -402,7 +418,7 @@ const char* Text::FontForLanguage(std::string_view language) {
 
 const char* Text::FaceName(int face) { return face >= 0 && face < kFaceCount ? kFaces[face].name : ""; }
 
-const GlyphAtlas& Text::Atlas() const { return impl_->atlas; }
+const TextAtlas& Text::Atlas() const { return impl_->atlas; }
 std::size_t Text::CachedGlyphCount() const { return impl_->glyphs.size(); }
 
 std::vector<ShapedGlyph> Text::Shape(std::string_view utf8, std::string_view font) {
@@ -531,7 +547,8 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
                                                                           : 1;
   const int pixels = RasterPixels(size * pixelsPerUnit);
   const float unitsPerPixel = size / static_cast<float>(pixels);
-  const int stroke = static_cast<int>(std::lround(style.outlineWidth / 2 * static_cast<float>(pixels) * 64));
+  const int stroke =
+      static_cast<int>(std::lround(style.outlineWidth / 2 * static_cast<float>(pixels) * kFixedPerPixel));
   Color outline = style.outlineColor;
   outline.a *= style.color.a;
   const float top = (box.y - measured.y) * alignY;
@@ -548,7 +565,7 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
               (static_cast<float>(image.width) + 2 * bleed) * unitsPerPixel,
               (static_cast<float>(image.height) + 2 * bleed) * unitsPerPixel};
     q.page = image.slot.page;
-    constexpr float kPage = GlyphAtlas::kPageSize;
+    constexpr float kPage = TextAtlas::kPageSize;
     q.uv = {(static_cast<float>(image.slot.x) - bleed) / kPage,
             (static_cast<float>(image.slot.y) - bleed) / kPage,
             (static_cast<float>(image.width) + 2 * bleed) / kPage,

@@ -19,7 +19,7 @@
 
 namespace engine {
 
-class GlyphAtlas;
+class TextAtlas;
 
 /// Where each line sits across its box.
 enum class TextAlign { Left, Center, Right };
@@ -93,6 +93,7 @@ struct ShapedGlyph {
   float advance = 0;          // em
 };
 
+/// Fonts, shaping, layout and the glyph atlas; the engine's one instance is Engine::Text().
 class Text : public System {
  public:
   /// World texts are rasterised at this many pixels per world unit: the view is 10 units of 1080 px.
@@ -123,7 +124,7 @@ class Text : public System {
             Color tint = Color::White());
 
   /// The glyph atlas (its pages on the CPU), for tests and tools.
-  const GlyphAtlas& Atlas() const;
+  const TextAtlas& Atlas() const;
   /// Distinct glyph images cached so far; with graphics off they hold metrics only.
   std::size_t CachedGlyphCount() const;
 

@@ -7,7 +7,7 @@
 
 namespace engine {
 
-bool GlyphAtlas::Place(Page& page, int width, int height, int& x, int& y) {
+bool TextAtlas::Place(Page& page, int width, int height, int& x, int& y) {
   if (page.cursorX + width + kPadding > kPageSize) {
     // Start a new shelf under the current one.
     page.shelfY += page.shelfHeight + kPadding;
@@ -22,7 +22,7 @@ bool GlyphAtlas::Place(Page& page, int width, int height, int& x, int& y) {
   return true;
 }
 
-bool GlyphAtlas::Insert(int width, int height, const unsigned char* alpha, int pitch, Slot& out) {
+bool TextAtlas::Insert(int width, int height, const unsigned char* alpha, int pitch, Slot& out) {
   if (width + 2 * kPadding > kPageSize || height + 2 * kPadding > kPageSize) return false;
   int x = 0, y = 0;
   if (pages_.empty() || !Place(pages_.back(), width, height, x, y)) {
@@ -42,7 +42,7 @@ bool GlyphAtlas::Insert(int width, int height, const unsigned char* alpha, int p
   return true;
 }
 
-void GlyphAtlas::Upload(Renderer& renderer) {
+void TextAtlas::Upload(Renderer& renderer) {
   std::vector<unsigned char> rgba;
   for (Page& page : pages_) {
     if (!page.created) {

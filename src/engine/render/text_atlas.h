@@ -10,7 +10,7 @@ namespace engine {
 class Renderer;
 
 /// Coverage bitmaps of glyphs, kept on the CPU and sent to the renderer as white with alpha.
-class GlyphAtlas {
+class TextAtlas {
  public:
   static constexpr int kPageSize = 1024;
   /// Transparent pixels around every glyph, so that filtering never picks up a neighbour.

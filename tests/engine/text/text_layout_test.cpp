@@ -175,7 +175,7 @@ TEST(TextAtlas, GlyphsAreRasterisedOnceAndShared) {
   EXPECT_EQ(text.CachedGlyphCount(), glyphs + 2);
 
   // Every quad samples its own image: solid ink inside its rectangle, nothing on its rim.
-  constexpr int kPage = engine::GlyphAtlas::kPageSize;
+  constexpr int kPage = engine::TextAtlas::kPageSize;
   const auto& page = text.Atlas().PageAlpha(0);
   for (const auto& q : first.quads) {
     ASSERT_EQ(q.page, 0);

@@ -18,8 +18,8 @@
 #include <stb/stb_image_write.h>
 
 using engine::Color;
-using engine::GlyphAtlas;
 using engine::Rect;
+using engine::TextAtlas;
 using engine::TextLayout;
 using engine::TextStyle;
 using engine::Vec2;
@@ -41,8 +41,8 @@ struct Image {
 
   /// Draws a draw list as the renderer would: triangles with interpolated colour and UV, sampling the
   /// page's coverage bilinearly. All text is on one page here, whatever texture id it was given.
-  void Draw(const engine::DrawList& list, const GlyphAtlas& atlas) {
-    constexpr int kPage = GlyphAtlas::kPageSize;
+  void Draw(const engine::DrawList& list, const TextAtlas& atlas) {
+    constexpr int kPage = TextAtlas::kPageSize;
     const auto& alpha = atlas.PageAlpha(0);
     auto coverage = [&](Vec2 uv) {
       const float px = uv.x * kPage - 0.5f, py = uv.y * kPage - 0.5f;
