@@ -501,6 +501,7 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
     const std::size_t end = utf8.find('\n', start);
     Paragraph& p = paragraphs.emplace_back();
     p.text = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    if (p.text.ends_with('\r')) p.text.remove_suffix(1);  // texts edited on Windows end lines so
     p.units = Decode(p.text);
     const Impl::Line shaped = impl.ShapeLine(p.text, primary);
     for (const ShapedGlyph& g : shaped.glyphs) {
