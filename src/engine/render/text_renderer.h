@@ -22,7 +22,7 @@ class TextRenderer final : public Component, public Drawable, public TextSource 
   void OnDisable() override;
 
   const std::string& GetText() const { return text; }
-  void SetText(std::string value) { text = std::move(value); }
+  void SetText(const std::string& value) { text = value; }
   const FontRef& Font() const { return style.font; }
   void SetFont(FontRef font) { style.font = std::move(font); }
   float Size() const { return style.size; }

@@ -19,7 +19,7 @@ class UiText final : public Graphic, public TextSource {
   void EmitGraphic(DrawList& out, const Rect& rect, Color tint) override;
 
   const std::string& GetText() const { return text; }
-  void SetText(std::string value) { text = std::move(value); }
+  void SetText(const std::string& value) { text = value; }
   const FontRef& Font() const { return style.font; }
   /// Swaps the font at run time (a new language); the next frame draws with it.
   void SetFont(FontRef font) { style.font = std::move(font); }
