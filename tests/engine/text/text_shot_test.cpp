@@ -1,11 +1,10 @@
 // A picture of outlined text in six scripts: what the text system emits, drawn from the real glyph
-// atlas by a small software rasteriser, and written as text_languages.png in the working directory.
+// atlas by a small software rasteriser, and written as text_languages.png in the temporary folder.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -160,7 +159,7 @@ TEST(TextShot, OutlinedTextInSixScripts) {
   ASSERT_EQ(text.Atlas().PageCount(), 1);
   const Rect paperArea{200, y, kWidth - 400, 70};
 
-  const std::string path = (std::filesystem::current_path() / "text_languages.png").string();
+  const std::string path = ::testing::TempDir() + "text_languages.png";
   ASSERT_TRUE(image.WritePng(path));
   std::printf("wrote %s\n", path.c_str());
 
