@@ -32,8 +32,8 @@ bool TextAtlas::Insert(int width, int height, const unsigned char* alpha, int pi
   }
   Page& page = pages_.back();
   for (int row = 0; row < height; ++row)
-    std::memcpy(&page.alpha[static_cast<std::size_t>(y + row) * kPageSize + x], alpha + row * pitch,
-                static_cast<std::size_t>(width));
+    std::memcpy(&page.alpha[static_cast<std::size_t>(y + row) * kPageSize + x],
+                alpha + static_cast<std::ptrdiff_t>(row) * pitch, static_cast<std::size_t>(width));
   page.dirtyX0 = std::min(page.dirtyX0, x);
   page.dirtyY0 = std::min(page.dirtyY0, y);
   page.dirtyX1 = std::max(page.dirtyX1, x + width);
