@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/renderer.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace engine {
 
@@ -16,7 +17,7 @@ void TextRenderer::Describe(Fields& fields) {
   fields("text", text);
   DescribeTextStyle(fields, style);
   fields("box", box);
-  fields("sortingOrder", sortingOrder);
+  DescribeSorting(fields, *this);
 }
 
 void TextRenderer::OnEnable() {

@@ -40,6 +40,8 @@ class TextRenderer final : public Component, public Drawable, public TextSource 
   void SetBoxSize(Vec2 size) { box = size; }
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int order) { sortingOrder = order; }
+  SortingLayer GetSortingLayer() const { return static_cast<SortingLayer>(sortingLayer); }
+  void SetSortingLayer(SortingLayer layer) { sortingLayer = static_cast<int>(layer); }
 
   /// The laid-out text's size in world units, before the object's scale.
   Vec2 MeasuredSize() const { return Current().size; }

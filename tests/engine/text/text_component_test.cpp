@@ -37,7 +37,7 @@ children:
   Score:
     components:
       TextRenderer: {text: "+200", size: 0.4, outlineColor: "#2a1c4d", outlineDrop: 0, box: [2, 0.5],
-                     sortingOrder: 7}
+                     sortingLayer: Effects, sortingOrder: 7}
 )",
                        error);
   ASSERT_NE(root, nullptr) << error;
@@ -62,7 +62,8 @@ children:
   EXPECT_NEAR(world->OutlineColor().r, 0x2a / 255.f, 1e-6);
   EXPECT_EQ(world->Style().outlineDrop, 0);
   EXPECT_EQ(world->BoxSize(), (Vec2{2, 0.5f}));
-  EXPECT_EQ(world->sortingOrder, 7);
+  EXPECT_EQ(world->SortingOrder(), 7);
+  EXPECT_EQ(world->GetSortingLayer(), engine::SortingLayer::Effects);
 
   // An unknown font is a fault of the prefab, not a silent fallback.
   EXPECT_EQ(Build("components: {UiText: {font: Comic}}", error), nullptr);
