@@ -1,0 +1,154 @@
+// Outlined text in six scripts through the real renderer, offscreen: world texts under a camera and
+// interface text in a screen pass, read back from the screenshot (text_screen.png in the temporary
+// folder).
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "engine/components.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/renderer.h"
+#include "engine/render/text.h"
+#include "engine/render/text_renderer.h"
+
+using engine::Color;
+using engine::Rect;
+using engine::TextRenderer;
+using engine::Vec2;
+
+namespace {
+
+/// A screenshot read back as RGBA.
+class Picture {
+ public:
+  explicit Picture(const std::string& path) {
+    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
+      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Picture() {
+    if (surface_) SDL_FreeSurface(surface_);
+  }
+  Picture(const Picture&) = delete;
+  Picture& operator=(const Picture&) = delete;
+  bool Ok() const { return surface_ != nullptr; }
+
+  /// The pixels inside a rectangle that are within 0.1 (summed over channels) of a colour: how many,
+  /// and the lowest row that has one (-1 for none).
+  struct Found {
+    int count = 0;
+    int bottom = -1;
+  };
+  Found Find(const Rect& r, Color colour) const {
+    Found found;
+    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(surface_->h, static_cast<int>(r.YMax()));
+         ++y)
+      for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(surface_->w, static_cast<int>(r.XMax()));
+           ++x) {
+        const auto* p = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        const float d = std::fabs(p[0] / 255.f - colour.r) + std::fabs(p[1] / 255.f - colour.g) +
+                        std::fabs(p[2] / 255.f - colour.b);
+        if (d < 0.1f) {
+          ++found.count;
+          found.bottom = y;
+        }
+      }
+    return found;
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+};
+
+TEST(TextScreen, OutlinedTextInSixScriptsOnTheRealRenderer) {
+  engine::EngineConfig config;
+  config.audio = false;
+  config.width = 1280;
+  config.height = 720;
+  engine::Engine engine(config, engine::RegisterEngineComponents);
+  ASSERT_TRUE(engine.Window().Ok()) << engine.Window().Error();
+
+  engine::Object& cam = engine.CreateObject("Camera");
+  auto& camera = cam.Add<engine::Camera>();  // 10 units high: 72 pixels a unit
+
+  struct WorldLine {
+    const char* language;
+    const char* words;
+    Vec2 at;
+  };
+  const WorldLine lines[] = {
+      {"ar", "لديك 120 قطعة نقدية", {0, 3.6f}},  // you have 120 coins
+      {"vi", "Chơi lại màn 12", {-4, 2.2f}},     {"ru", "Уровень пройден!", {4, 2.2f}},
+      {"ko", "레벨 완료! 별 3개", {-4, 0.6f}},   {"ja", "ステージクリア！", {4, 0.6f}},
+      {"zh-Hant", "過關了！2,470 分", {-4, -1}}, {"zh-Hans", "过关了！2,470 分", {4, -1}},
+  };
+  constexpr float kSize = 0.8f;
+  std::vector<TextRenderer*> texts;
+  for (const WorldLine& line : lines) {
+    engine::Object& o = engine.CreateObject(line.language);
+    o.SetPosition(line.at);
+    auto& t = o.Add<TextRenderer>();
+    t.SetText(line.words);
+    t.SetFont(engine::FontRef(engine::Text::FontForLanguage(line.language)));
+    t.SetSize(kSize);
+    texts.push_back(&t);
+  }
+  // A floating score, turned a little.
+  engine::Object& score = engine.CreateObject("Score");
+  score.SetPosition({0, -2.8f});
+  score.SetLocalRotation(8);
+  auto& plus = score.Add<TextRenderer>();
+  plus.SetText("+200");
+  plus.SetSize(0.9f);
+
+  // Interface text over the world, in target pixels: brown on a strip of paper.
+  const Rect paperRow{390, 650, 500, 50};
+  engine.Renderer().AddScreenPass(100, [&engine, paperRow](engine::DrawList& out) {
+    const Color paper{1, 0.98f, 0.92f, 1};
+    const engine::Vertex strip[4] = {{{paperRow.x, paperRow.YMax()}, paper, {}},
+                                     {{paperRow.XMax(), paperRow.YMax()}, paper, {}},
+                                     {{paperRow.XMax(), paperRow.y}, paper, {}},
+                                     {{paperRow.x, paperRow.y}, paper, {}}};
+    out.Quad(0, strip);
+    engine::Text& text = engine.Text();
+    const auto layout =
+        text.Layout("Coins 36   Time bonus 2,470", engine::TextStyle::OnPaper(30), {paperRow.w, paperRow.h});
+    text.Emit(out, layout, {paperRow.x, paperRow.y}, {1, 0}, {0, 1});
+  });
+  for (int i = 0; i < 3; ++i) engine.RunFrame(false);
+
+  const std::string path = ::testing::TempDir() + "text_screen.png";
+  ASSERT_TRUE(engine.Renderer().Screenshot(path));
+  std::printf("wrote %s\n", path.c_str());
+  Picture shot(path);
+  ASSERT_TRUE(shot.Ok());
+
+  // Each world text shows white letters inside ink, where the camera puts its bounds; the ink reaches
+  // below the lowest white by the drop (0.07 em) and half the stroke (0.12 em), and no further.
+  const float em = kSize * camera.PixelsPerUnit();
+  for (const TextRenderer* t : texts) {
+    SCOPED_TRACE(t->GetText());
+    const Rect b = t->Bounds();
+    const Vec2 topLeft = camera.WorldToScreen({b.x, b.YMax()}),
+               bottomRight = camera.WorldToScreen({b.XMax(), b.y});
+    const Rect pixels{topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+    const auto white = shot.Find(pixels, Color::White());
+    const auto ink = shot.Find(pixels, engine::kTextInk);
+    EXPECT_GT(white.count, 800);
+    EXPECT_GT(ink.count, white.count / 2);
+    EXPECT_NEAR(ink.bottom - white.bottom, (0.07f + 0.12f) * em, 3);
+    EXPECT_EQ(shot.Find({pixels.x, pixels.YMax() + 2, pixels.w, 4}, engine::kTextInk).count, 0);
+  }
+  // Paper keeps its text plain: brown, never ink.
+  EXPECT_GT(shot.Find(paperRow, engine::kTextOnPaper).count, 400);
+  EXPECT_EQ(shot.Find(paperRow, engine::kTextInk).count, 0);
+}
+
+}  // namespace
