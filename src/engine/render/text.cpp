@@ -84,9 +84,10 @@ struct RasterStep {
   int step;
 };
 constexpr RasterStep kRasterSteps[] = {{32, 4}, {64, 8}, {128, 16}, {kMaxRasterPixels, 32}};
-/// Line metrics in em for when no face opens at all, so that layout still measures.
-constexpr float kMissingAscender = 1.07f;
-constexpr float kMissingLineHeight = 1.36f;
+/// Every font lays its lines out in Noto Sans's line box (em), so that a translated text keeps the
+/// height its layout was made for: Arabic's own box is 2.1 em high, and best fit would shrink it.
+constexpr float kLineAscender = 1.069f;
+constexpr float kLineHeight = 1.362f;
 /// A quad reaches this many pixels into the atlas's transparent padding, so its edge filters softly.
 constexpr int kQuadBleed = 1;
 /// Steps of the best-fit search between the smallest and the largest size.
@@ -301,20 +302,6 @@ struct Text::Impl {
     return current >= 0 ? current : primary;
   }
 
-  /// Line metrics of the primary face, in em.
-  void Metrics(int primary, float& ascender, float& lineHeight) {
-    FT_Face ft = Open(primary);
-    if (!ft) ft = Open(kSans);
-    if (!ft) {
-      ascender = kMissingAscender;
-      lineHeight = kMissingLineHeight;
-      return;
-    }
-    const float em = static_cast<float>(ft->units_per_EM);
-    ascender = static_cast<float>(ft->ascender) / em;
-    lineHeight = static_cast<float>(ft->ascender - ft->descender) / em;
-  }
-
   Line ShapeLine(std::string_view utf8, int primary) {
     Line line;
     if (utf8.empty() || !Open(primary)) return line;
@@ -491,8 +478,7 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
     primary = kSans;
   }
   Impl& impl = *impl_;
-  float ascender = 1, lineHeight = 1;
-  impl.Metrics(primary, ascender, lineHeight);
+  const float ascender = kLineAscender, lineHeight = kLineHeight;
   const float lineAdvance = lineHeight * style.lineSpacing;
 
   // Shape each paragraph once; its widths scale with the size, so breaking and fitting need no more shaping.

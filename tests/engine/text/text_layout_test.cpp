@@ -74,6 +74,20 @@ TEST_F(TextLayoutTest, WrapsAtSpacesAndBetweenCjkCharacters) {
   EXPECT_EQ(text.Layout("", style, {}).size, (Vec2{}));
 }
 
+TEST_F(TextLayoutTest, EveryFontKeepsTheHeightOfALatinLine) {
+  // A button laid out for English must not shrink its Arabic or Japanese caption for height alone.
+  TextStyle style = Plain(60);
+  style.bestFit = true;
+  const Vec2 button{600, 90};
+  const float latin = text.Layout("Play", style, button).size.y;
+  for (const char* language : {"ar", "ja", "ko"}) {
+    style.font = engine::FontRef(Text::FontForLanguage(language));
+    const TextLayout layout = text.Layout(language[0] == 'a' ? "العب" : "プレイ", style, button);
+    EXPECT_EQ(layout.size.y, latin) << language;
+    EXPECT_EQ(layout.fontSize, 60) << language;
+  }
+}
+
 TEST_F(TextLayoutTest, AlignsLinesInTheirBox) {
   struct Case {
     TextAlign align;
