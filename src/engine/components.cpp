@@ -10,6 +10,16 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_animator.h"
 
 namespace engine {
 
@@ -27,6 +37,23 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<CircleCollider>("CircleCollider");
   registry.Add<PlatformEffector>("PlatformEffector");
+  // ui
+  registry.Add<Canvas>("Canvas");
+  registry.Add<CanvasGroup>("CanvasGroup");
+  registry.Add<RectTransform>("RectTransform");
+  registry.Add<Image>("Image");
+  registry.Add<Mask>("Mask");
+  registry.Add<Outline>("Outline");
+  registry.Add<Button>("Button");
+  registry.Add<Toggle>("Toggle");
+  registry.Add<ScrollRect>("ScrollRect");
+  registry.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
+  registry.Add<GridLayoutGroup>("GridLayoutGroup");
+  registry.Add<InputField>("InputField");
+  registry.Add<Dropdown>("Dropdown");
+  registry.Add<DropdownItem>("DropdownItem");
+  registry.Add<UiAnimator>("UiAnimator");
 }
 
 }  // namespace engine
