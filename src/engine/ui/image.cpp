@@ -132,8 +132,9 @@ void Image::EmitFilled(DrawList& out, const Rect& r, Color c) const {
     return;
   }
   // Radial: a fan from the centre, from the middle of the origin's side, swept by the amount.
-  // Angles are on screen, counter-clockwise from the right, y up; corners split the fan so that
-  // each triangle's outer edge lies on one side of the rectangle.
+  // Angles are taken on the rectangle squashed to a square (as the sprite's own circle is), on
+  // screen and counter-clockwise from the right; corners split the fan so that each triangle's
+  // outer edge lies on one side of the rectangle, and every eighth of a turn is an eighth of it.
   float start = 270;  // bottom
   switch (fillOrigin) {
     case FillOrigin::Left:
@@ -154,17 +155,14 @@ void Image::EmitFilled(DrawList& out, const Rect& r, Color c) const {
   const Vec2 half{r.w / 2, r.h / 2};
   auto onEdge = [&](float degrees) {
     const Vec2 d{std::cos(degrees * kDegToRad), -std::sin(degrees * kDegToRad)};  // y down
-    const float tx = std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e9f;
-    const float ty = std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e9f;
-    return centre + d * std::min(tx, ty);
+    const float reach = 1 / std::max(std::fabs(d.x), std::fabs(d.y));
+    return centre + d * reach * half;
   };
   std::vector<float> angles{start};
-  const float cornerAngle = std::atan2(half.y, half.x) / kDegToRad;
-  const float corners[4] = {cornerAngle, 180 - cornerAngle, 180 + cornerAngle, 360 - cornerAngle};
   const float lo = std::min(start, start + sweep), hi = std::max(start, start + sweep);
   std::vector<float> inner;
   for (int turn = -1; turn <= 2; ++turn)
-    for (float corner : corners) {
+    for (float corner : {45.f, 135.f, 225.f, 315.f}) {
       const float a = corner + 360.f * static_cast<float>(turn);
       if (a > lo && a < hi) inner.push_back(a);
     }

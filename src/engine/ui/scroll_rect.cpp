@@ -69,7 +69,7 @@ void ScrollRect::OnBeginDrag(const PointerEvent& event) {
   dragging_ = true;
   tracked_ = false;
   velocity_ = {};
-  pointerStart_ = event.position;
+  pointerStart_ = event.pressPosition;  // the content keeps to the finger from where it went down
   contentStart_ = c->AnchoredPosition();
 }
 
