@@ -123,6 +123,10 @@ class Toggle final : public Button {
   /// Sets the state and tells the handlers when it changed.
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
+  void SetCheckmark(Object* mark) {
+    checkmark = mark;
+    ShowCheckmark();
+  }
   Event& OnValueChanged() { return onValueChanged; }
   template <class Owner>
   void AddValueListener(const Owner& owner, std::function<void(bool)> call) {

@@ -16,6 +16,10 @@ void Dropdown::OnCreate() {
   RefreshShownValue();
 }
 
+void Dropdown::Start() {
+  if (Object* l = list.Get(); l && GetEngine().Ui().Popup() != l) l->SetActive(false);
+}
+
 void Dropdown::ClearOptions() {
   options.clear();
   value = 0;

@@ -66,6 +66,8 @@ class Dropdown final : public Component, public PointerClickHandler {
     fields("onValueChanged", onValueChanged);
   }
   void OnCreate() override;
+  /// The list starts closed, however it was authored.
+  void Start() override;
   void OnDisable() override { Hide(); }
   void OnPointerClick(const PointerEvent& event) override;
 
