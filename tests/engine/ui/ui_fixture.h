@@ -29,6 +29,23 @@ class FakeText final : public TextGraphic {
   std::string text_;
 };
 
+/// Visits a description and ignores it; tests override the one kind of field they set.
+struct IgnoringFields : Fields {
+  void Bool(const char*, bool&) override {}
+  void Int(const char*, int&) override {}
+  void Float(const char*, float&) override {}
+  void String(const char*, std::string&) override {}
+  void Vector(const char*, Vec2&) override {}
+  void Colour(const char*, Color&) override {}
+  void Enum(const char*, int&, std::span<const char* const>) override {}
+  void EventField(const char*, Event&) override {}
+  void Asset(const char*, AssetRefBase&) override {}
+  void RefField(const char*, const char*, std::function<bool(Object*)>) override {}
+  void Struct(const char*, std::function<void(Fields&)>) override {}
+  void List(const char*, std::size_t, std::function<void(std::size_t)>,
+            std::function<void(Fields&, std::size_t)>) override {}
+};
+
 class UiTest : public ::testing::Test {
  protected:
   explicit UiTest(int width = 1920, int height = 1080) { Launch(width, height); }

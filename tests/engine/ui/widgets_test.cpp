@@ -54,6 +54,37 @@ TEST_F(WidgetsTest, AToggleFlipsAndShowsItsCheckmark) {
   EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 }
 
+TEST_F(WidgetsTest, SpriteSwapShowsThePressedAndDisabledPictures) {
+  Sprite normal, pressed, disabled;
+  normal.name = "art/ui#go";
+  pressed.name = "art/ui#go-pressed";
+  disabled.name = "art/ui#go-disabled";
+  Button& button = MakeButton(Root(), "Next", {0, 0}, {200, 100});
+  auto* image = button.Find<Image>();
+  image->SetSprite(&normal);
+  button.SetTransition(Transition::SpriteSwap);
+  struct Wire final : IgnoringFields {
+    const Sprite* pressed;
+    const Sprite* disabled;
+    void Asset(const char* name, AssetRefBase& ref) override {
+      if (std::string(name) == "pressedSprite") static_cast<SpriteRef&>(ref).Set(pressed);
+      if (std::string(name) == "disabledSprite") static_cast<SpriteRef&>(ref).Set(disabled);
+    }
+  } wire;
+  wire.pressed = &pressed;
+  wire.disabled = &disabled;
+  button.Describe(wire);  // as a prefab sets the two pictures
+
+  Down(1, {100, 50});
+  EXPECT_EQ(image->GetSprite(), &pressed);
+  Up(1, {100, 50});
+  EXPECT_EQ(image->GetSprite(), &normal);
+  button.SetInteractable(false);
+  EXPECT_EQ(image->GetSprite(), &disabled);
+  button.SetInteractable(true);
+  EXPECT_EQ(image->GetSprite(), &normal);
+}
+
 class TextFieldTest : public UiTest {
  protected:
   TextFieldTest() {
