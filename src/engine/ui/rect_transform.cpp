@@ -78,4 +78,14 @@ Affine UiLocalMatrix(const Object& object, const Rect& rect) {
          Affine::Translate(-at);
 }
 
+Affine UiCanvasMatrix(const Object& object) {
+  Affine m;
+  for (const Object* o = &object; o && !o->Find<Canvas>(); o = o->Parent()) {
+    const auto* rt = o->Find<RectTransform>();
+    if (!rt) continue;
+    m = UiLocalMatrix(*o, rt->GetRect()) * m;
+  }
+  return m;
+}
+
 }  // namespace engine

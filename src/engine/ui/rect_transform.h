@@ -81,7 +81,10 @@ class RectTransform final : public Component {
   Vec2 sizeDelta{100, 100};
 };
 
-/// The map from an object's layout rectangle to its canvas: its own and its parents' scale and rotation.
+/// The map from an object's layout rectangle to its parent's: its own scale and rotation.
 Affine UiLocalMatrix(const Object& object, const Rect& rect);
+/// The map from an object's layout rectangle to its canvas: its own and its parents' turns, up to
+/// (not including) the canvas object.
+Affine UiCanvasMatrix(const Object& object);
 
 }  // namespace engine

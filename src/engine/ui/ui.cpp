@@ -1,6 +1,7 @@
 #include "engine/ui/ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
@@ -237,6 +238,33 @@ Graphic* Ui::Raycast(Vec2 window, Canvas** canvas) {
   Graphic* graphic = nullptr;
   Hit(window, canvas, nullptr, &graphic);
   return graphic;
+}
+
+bool Ui::WindowRect(const Object& object, Rect& out) {
+  if (!object.ActiveInHierarchy()) return false;
+  const Canvas* canvas = object.FindInParents<Canvas>();
+  if (!canvas || !canvas->IsActive()) return false;
+  const auto* rt = object.Find<RectTransform>();
+  const Rect rect = rt ? rt->GetRect() : canvas->CanvasRect();
+  const Affine toCanvas = canvas->OutputMatrix() * UiCanvasMatrix(object);
+  if (canvas->Mode() == CanvasMode::Screen) {
+    out = toCanvas.Bounds(rect);
+    return true;
+  }
+  if (!worldToWindow_) return false;
+  const Rect world = toCanvas.Bounds(rect);
+  const Vec2 a = worldToWindow_({world.x, world.y}), b = worldToWindow_({world.XMax(), world.YMax()});
+  out = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+  return true;
+}
+
+bool Ui::IsTouchable(const Object& object) {
+  Rect r;
+  if (!WindowRect(object, r)) return false;
+  RebuildAll();
+  for (Object* o = Hit(r.Center(), nullptr, nullptr); o; o = o->Parent())
+    if (o == &object) return true;
+  return false;
 }
 
 void Ui::Select(Component* component) {

@@ -46,10 +46,21 @@ class Ui : public System {
 
   /// How window pixels become world units, for the hit test on world canvases. The camera that
   /// draws the world provides it; without it world canvases are drawn but not touchable.
-  void SetWorldView(std::function<Vec2(Vec2)> windowToWorld) { windowToWorld_ = std::move(windowToWorld); }
+  void SetWorldView(std::function<Vec2(Vec2)> windowToWorld, std::function<Vec2(Vec2)> worldToWindow = {}) {
+    windowToWorld_ = std::move(windowToWorld);
+    worldToWindow_ = std::move(worldToWindow);
+  }
   const std::function<Vec2(Vec2)>& WorldView() const { return windowToWorld_; }
 
+  /// Where an object's rectangle shows, as a box in window pixels; false when it is not on a
+  /// canvas that is shown (or a world canvas without a camera view).
+  bool WindowRect(const Object& object, Rect& out);
+  /// Whether a finger at the centre of the object's rectangle would reach it (or a child of it):
+  /// it is shown, takes raycasts and nothing lies over it. The driver taps through this.
+  bool IsTouchable(const Object& object);
+
   /// The component that takes typing (a text field), or null. A press anywhere else deselects it.
+  /// The window shows the on-screen keyboard while there is one.
   Component* Selected() const { return selected_.Get(); }
   void Select(Component* component);
 
@@ -108,7 +119,7 @@ class Ui : public System {
   std::vector<Canvas*> canvases_;  // in order of enabling
   std::vector<CanvasNodes> frame_;
   std::map<int, Finger> fingers_;
-  std::function<Vec2(Vec2)> windowToWorld_;
+  std::function<Vec2(Vec2)> windowToWorld_, worldToWindow_;
   bool dispatching_ = false;
   bool abandon_ = false;  // the scene changed during dispatch: forget every finger
   Ref<Component> selected_;

@@ -92,7 +92,8 @@ TEST_F(PointerTest, SlidingFromOneButtonToAnotherExitsAndEnters) {
 
 TEST_F(PointerTest, ADialogBlocksWhatLiesUnderIt) {
   int clicks = 0;
-  MakeButton(Root(), "Play", {800, 400}, {300, 150}, &clicks);
+  Button& play = MakeButton(Root(), "Play", {800, 400}, {300, 150}, &clicks);
+  EXPECT_TRUE(engine().Ui().IsTouchable(play.GetObject()));
 
   struct Case {
     const char* name;
@@ -111,6 +112,7 @@ TEST_F(PointerTest, ADialogBlocksWhatLiesUnderIt) {
 
     Tap({900, 450});
     EXPECT_EQ(clicks, 0);
+    EXPECT_FALSE(engine().Ui().IsTouchable(play.GetObject()));
     Tap({950, 750});
     EXPECT_EQ(okClicks, 1) << "the dialog's own button works";
 
@@ -289,6 +291,24 @@ TEST_F(PointerTest, ScaleAndRotationMoveTheTouchableArea) {
   EXPECT_EQ(clicks, 1);
   Tap({500, 650});
   EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PointerTest, WindowRectsFollowTheCanvasScaleAndTurns) {
+  Launch(960, 540);
+  RectTransform& rt = MakeRect(Root(), "Icon", {100, 100}, {200, 100});
+  Rect r;
+  ASSERT_TRUE(engine().Ui().WindowRect(rt.GetObject(), r));
+  EXPECT_EQ(r, (Rect{50, 50, 100, 50}));
+  rt.SetPivot({0.5f, 0.5f});
+  rt.SetAnchoredPosition({200, 150});
+  rt.GetObject().SetLocalRotation(90);
+  ASSERT_TRUE(engine().Ui().WindowRect(rt.GetObject(), r));
+  EXPECT_NEAR(r.x, 75, 1e-3f);
+  EXPECT_NEAR(r.y, 25, 1e-3f);
+  EXPECT_NEAR(r.w, 50, 1e-3f);
+  EXPECT_NEAR(r.h, 100, 1e-3f);
+  rt.GetObject().SetActive(false);
+  EXPECT_FALSE(engine().Ui().WindowRect(rt.GetObject(), r));
 }
 
 TEST_F(PointerTest, AHandlerThatDestroysItsObjectEndsTheEventSafely) {
