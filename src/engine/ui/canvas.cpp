@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/ui.h"
 
@@ -81,14 +82,19 @@ Affine Canvas::OutputMatrix() const {
   return toWorld * toLocal;
 }
 
+Camera* Canvas::EventCamera() const {
+  if (Camera* c = camera.Get()) return c;
+  return GetEngine().Renderer().MainCamera();
+}
+
 bool Canvas::ScreenToCanvas(Vec2 window, Vec2& canvasPoint) const {
   if (mode == CanvasMode::Screen) {
     canvasPoint = window / ScaleFactor();
     return true;
   }
-  const auto& toWorld = GetEngine().Ui().WorldView();
-  if (!toWorld) return false;
-  canvasPoint = OutputMatrix().Inverse().Apply(toWorld(window));
+  const Camera* view = EventCamera();
+  if (!view) return false;
+  canvasPoint = OutputMatrix().Inverse().Apply(view->ScreenToWorld(window));
   return true;
 }
 

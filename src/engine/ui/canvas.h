@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -15,8 +16,8 @@ inline std::span<const char* const> EnumNames(CanvasMode) {
 }
 
 /// The root of a UI tree. A screen canvas covers the window and is scaled from its reference size;
-/// a world canvas is a rectangle of its own size placed by its object in the world and drawn
-/// through the camera. Nested canvases draw themselves; their parent canvas skips them.
+/// a world canvas is a rectangle of its own size placed by its object in the world, drawn with the
+/// world and touched through its camera. Nested canvases draw themselves; their parent skips them.
 class Canvas final : public Component {
  public:
   Canvas();
@@ -29,6 +30,7 @@ class Canvas final : public Component {
     fields("sortingOrder", sortingOrder);
     fields("pixelsPerUnit", pixelsPerUnit);
     fields("worldSortingLayer", worldSortingLayer);
+    fields("camera", camera);
   }
   void OnEnable() override;
   void OnDisable() override;
@@ -47,11 +49,15 @@ class Canvas final : public Component {
   float PixelsPerUnit() const { return pixelsPerUnit; }
   void SetPixelsPerUnit(float ppu) { pixelsPerUnit = ppu; }
 
+  /// The camera a world canvas is seen through: its own, else the one that draws the world.
+  Camera* EventCamera() const;
+  void SetCamera(Camera* c) { camera = c; }
+
   /// Window pixels per canvas pixel (screen canvases).
   float ScaleFactor() const;
   /// The canvas's rectangle in its own pixels: the scaled window, or the object's rectangle size.
   Rect CanvasRect() const;
-  /// From window pixels to canvas pixels; false when a world canvas has no camera view to go by.
+  /// From window pixels to canvas pixels; false when a world canvas has no camera to go by.
   bool ScreenToCanvas(Vec2 window, Vec2& canvasPoint) const;
   /// From canvas pixels to what this canvas draws in: window pixels, or world units.
   Affine OutputMatrix() const;
@@ -64,6 +70,7 @@ class Canvas final : public Component {
   int sortingOrder = 0;
   float pixelsPerUnit = 100;
   int worldSortingLayer = 2;  // SortingLayer::Foreground: bubbles sit in front of the scene
+  Ref<Camera> camera;
   std::unique_ptr<WorldDrawable> drawable_;
   bool registered_ = false;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
@@ -251,9 +252,11 @@ bool Ui::WindowRect(const Object& object, Rect& out) {
     out = toCanvas.Bounds(rect);
     return true;
   }
-  if (!worldToWindow_) return false;
+  const Camera* view = canvas->EventCamera();
+  if (!view) return false;
   const Rect world = toCanvas.Bounds(rect);
-  const Vec2 a = worldToWindow_({world.x, world.y}), b = worldToWindow_({world.XMax(), world.YMax()});
+  const Vec2 a = view->WorldToScreen({world.x, world.y}),
+             b = view->WorldToScreen({world.XMax(), world.YMax()});
   out = {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
   return true;
 }

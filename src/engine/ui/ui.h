@@ -44,16 +44,8 @@ class Ui : public System {
   /// Lays out every canvas now (layout groups and scroll contents), as a frame does first.
   void RefreshLayout();
 
-  /// How window pixels become world units, for the hit test on world canvases. The camera that
-  /// draws the world provides it; without it world canvases are drawn but not touchable.
-  void SetWorldView(std::function<Vec2(Vec2)> windowToWorld, std::function<Vec2(Vec2)> worldToWindow = {}) {
-    windowToWorld_ = std::move(windowToWorld);
-    worldToWindow_ = std::move(worldToWindow);
-  }
-  const std::function<Vec2(Vec2)>& WorldView() const { return windowToWorld_; }
-
   /// Where an object's rectangle shows, as a box in window pixels; false when it is not on a
-  /// canvas that is shown (or a world canvas without a camera view).
+  /// canvas that is shown (or on a world canvas without a camera).
   bool WindowRect(const Object& object, Rect& out);
   /// Whether a finger at the centre of the object's rectangle would reach it (or a child of it):
   /// it is shown, takes raycasts and nothing lies over it. The driver taps through this.
@@ -119,7 +111,6 @@ class Ui : public System {
   std::vector<Canvas*> canvases_;  // in order of enabling
   std::vector<CanvasNodes> frame_;
   std::map<int, Finger> fingers_;
-  std::function<Vec2(Vec2)> windowToWorld_, worldToWindow_;
   bool dispatching_ = false;
   bool abandon_ = false;  // the scene changed during dispatch: forget every finger
   Ref<Component> selected_;

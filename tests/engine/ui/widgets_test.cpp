@@ -1,5 +1,6 @@
 // Toggles, text fields, drop-downs, designer-bound clicks and world canvases, through real fingers.
 
+#include "engine/render/camera.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout_group.h"
@@ -234,16 +235,20 @@ TEST_F(WidgetsTest, AWorldCanvasIsTouchedThroughTheCameraView) {
   int clicks = 0;
   MakeButton(bubble, "Accept", {100, 0}, {100, 100}, &clicks);  // the right half
   Tap({100, 100});
-  EXPECT_EQ(clicks, 0) << "no camera view yet";
+  EXPECT_EQ(clicks, 0) << "no camera yet";
 
-  // A camera 10 units high on the 1920 x 1080 window, centred on the origin.
-  const float ppu = 1080 / 10.f;
-  engine().Ui().SetWorldView([ppu](Vec2 w) { return Vec2{(w.x - 960) / ppu, (540 - w.y) / ppu}; });
-  auto toWindow = [ppu](Vec2 world) { return Vec2{960 + world.x * ppu, 540 - world.y * ppu}; };
-  Tap(toWindow({2.5f, 2}));  // the left half
+  // A camera 10 units high on the 1920 x 1080 window, centred on (1, 0).
+  Object& eye = engine().CreateObject("Camera");
+  eye.SetPosition({1, 0});
+  const Camera& camera = eye.Add<Camera>();
+  Tap(camera.WorldToScreen({2.5f, 2}));  // the left half
   EXPECT_EQ(clicks, 0);
-  Tap(toWindow({3.5f, 2.2f}));
+  Tap(camera.WorldToScreen({3.5f, 2.2f}));
   EXPECT_EQ(clicks, 1);
+  Rect onScreen;
+  ASSERT_TRUE(engine().Ui().WindowRect(*engine().FindPath("Bubble/Accept"), onScreen));
+  EXPECT_NEAR(onScreen.x, camera.WorldToScreen({3, 0}).x, 1e-3f);
+  EXPECT_NEAR(onScreen.w, 108, 1e-3f) << "1 unit is 108 window pixels";
 
   // It draws in world units.
   DrawList out;
