@@ -291,7 +291,7 @@ void Ui::ClosePopup(const Object& popup) {
 
 void Ui::SceneChanging() {
   if (dispatching_) abandon_ = true;
-  fingers_.clear();
+  for (auto& [id, f] : fingers_) f = Finger{{}, {}, {}, {}, {}, f.lastWindow, f.lastWindow, false, true};
   popup_.Reset();
   onDismiss_ = {};
   selected_.Reset();
@@ -443,10 +443,22 @@ void Ui::BeginFrame() {
   const std::vector<Input::Touch> touches = engine_.Input().Touches();
   for (const auto& touch : touches) {
     using Phase = Input::Touch::Phase;
+    if (abandon_) {
+      // The scene changed under the fingers: they touch nothing more until lifted.
+      if (touch.phase == Phase::Ended)
+        fingers_.erase(touch.finger);
+      else
+        fingers_[touch.finger].dead = true;
+      continue;
+    }
     auto it = fingers_.find(touch.finger);
     // Work on a copy, so that a handler changing the scene leaves nothing dangling.
     Finger f = it != fingers_.end() ? it->second : Finger{};
     const bool known = it != fingers_.end();
+    if (known && f.dead) {
+      if (touch.phase == Phase::Ended) fingers_.erase(touch.finger);
+      continue;
+    }
     if (touch.phase == Phase::Began || !known) {
       if (known) Release(touch.finger, f, f.lastWindow);
       if (abandon_) break;

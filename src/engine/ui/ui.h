@@ -90,6 +90,7 @@ class Ui : public System {
     Ref<Object> downTarget, clickTarget, dragTarget;
     Vec2 pressWindow, lastWindow;
     bool dragging = false;
+    bool dead = false;  // held across a scene change: it presses nothing until lifted
   };
   struct Walk;
   friend struct Walk;

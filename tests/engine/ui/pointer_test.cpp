@@ -311,6 +311,23 @@ TEST_F(PointerTest, WindowRectsFollowTheCanvasScaleAndTurns) {
   EXPECT_FALSE(engine().Ui().WindowRect(rt.GetObject(), r));
 }
 
+TEST_F(PointerTest, AFingerHeldAcrossASceneChangePressesNothingUntilLifted) {
+  // Home is held while the next scene loads, and the new scene's button lies under that finger.
+  MakeButton(Root(), "Home", {0, 0}, {400, 400});
+  Down(1, {100, 100});
+  engine().ClearScene();
+  canvas_ = &MakeCanvas("Canvas", 0);
+  int nextClicks = 0;
+  Button& next = MakeButton(Root(), "Play", {0, 0}, {400, 400}, &nextClicks);
+  Frames(2);
+  MoveTo(1, {120, 100});
+  EXPECT_FALSE(next.IsPressed());
+  Up(1, {120, 100});
+  EXPECT_EQ(nextClicks, 0);
+  Tap({100, 100});
+  EXPECT_EQ(nextClicks, 1) << "a new press works";
+}
+
 TEST_F(PointerTest, AHandlerThatDestroysItsObjectEndsTheEventSafely) {
   int clicks = 0;
   Button& b = MakeButton(Root(), "Close", {0, 0}, {200, 200}, &clicks);
