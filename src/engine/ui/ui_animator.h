@@ -68,6 +68,8 @@ struct UiClip {
 };
 
 /// Plays UI clips from data. A trigger names the clip to play; `defaultClip` plays when enabled.
+/// A button's colour transition sets its graphic's tint every frame, so fade or tint a button
+/// through a canvas group or a child instead.
 class UiAnimator final : public Component {
  public:
   void Describe(Fields& fields) override {
