@@ -25,7 +25,7 @@ void Canvas::OnEnable() {
   registered_ = true;
   GetEngine().Ui().AddCanvas(*this);
   if (mode == CanvasMode::World) {
-    drawable_->sortingLayer = worldSortingLayer;
+    drawable_->sortingLayer = static_cast<int>(worldSortingLayer);
     drawable_->sortingOrder = sortingOrder;
     GetEngine().Renderer().Add(*drawable_);
   }

@@ -5,6 +5,7 @@
 
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
@@ -69,7 +70,7 @@ class Canvas final : public Component {
   float matchWidthOrHeight = 0;
   int sortingOrder = 0;
   float pixelsPerUnit = 100;
-  int worldSortingLayer = 2;  // SortingLayer::Foreground: bubbles sit in front of the scene
+  SortingLayer worldSortingLayer = SortingLayer::Foreground;  // bubbles sit in front of the scene
   Ref<Camera> camera;
   std::unique_ptr<WorldDrawable> drawable_;
   bool registered_ = false;

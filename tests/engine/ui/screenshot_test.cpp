@@ -12,6 +12,7 @@
 #include "engine/components.h"
 #include "engine/core/engine.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
@@ -119,6 +120,19 @@ children:
           Next: {components: {RectTransform: {sizeDelta: [330, 140]}, Image: {sprite: "art/ui#go", type: Sliced}, Button: {key: Return}}}
 )";
 
+constexpr const char* kBubble = R"(
+components:
+  RectTransform: {sizeDelta: [200, 100]}
+  Canvas: {mode: World, pixelsPerUnit: 100}
+children:
+  Panel:
+    components:
+      RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
+      Image: {sprite: "art/ui#go", type: Sliced}
+    children:
+      Star: {components: {RectTransform: {sizeDelta: [70, 70]}, Image: {sprite: "art/ui#star"}}}
+)";
+
 TEST(UiScreenshot, ADialogOfWidgetsDrawsOffscreen) {
   EngineConfig cfg;
   cfg.audio = false;
@@ -135,6 +149,13 @@ TEST(UiScreenshot, ADialogOfWidgetsDrawsOffscreen) {
   Object* root = loader.Instantiate(*prefab, nullptr, error);
   ASSERT_NE(root, nullptr) << error;
 
+  // A speech bubble in the world, beside the dialog and under its dim: 2 x 1 units at (-6.5, 2).
+  Object& eye = engine.CreateObject("Camera");
+  eye.Add<Camera>().SetBackgroundColor({0.27f, 0.69f, 0.96f, 1});
+  Object* bubble = loader.Instantiate(*loader.Parse(kBubble, "bubble.yaml", error), nullptr, error);
+  ASSERT_NE(bubble, nullptr) << error;
+  bubble->SetPosition({-6.5f, 2});
+
   // Hold the next button with the key, so it shows pressed, and let the frames lay everything out.
   engine.Input().KeyEvent("Return", true);
   for (int i = 0; i < 3; ++i) engine.RunFrame(false);
@@ -144,7 +165,15 @@ TEST(UiScreenshot, ADialogOfWidgetsDrawsOffscreen) {
   Picture shot(path);
   ASSERT_TRUE(shot.Ok());
   // Window pixels are 2/3 of canvas pixels; the dialog spans 480..1440 x 180..900 of the canvas.
-  ExpectColour(shot, 20, 20, {0x22 * 7 / 10, 0x14 * 7 / 10, 0x50 * 7 / 10}, "the dim over black");
+  // 72 window pixels a unit: the sky, and the bubble from x 100 to 244 and y 180 to 252, both dimmed.
+  auto dimmed = [](std::array<int, 3> c) {
+    for (int& v : c)
+      v = (v * 3 + std::array<int, 3>{0x22, 0x14, 0x50}[static_cast<std::size_t>(&v - c.data())] * 7) / 10;
+    return c;
+  };
+  ExpectColour(shot, 20, 20, dimmed({69, 176, 245}), "the sky under the dim");
+  ExpectColour(shot, 115, 225, dimmed({0x78, 0xd8, 0x3d}), "the bubble's face under the dim");
+  ExpectColour(shot, 172, 216, dimmed({0xf5, 0xb0, 0x40}), "the star in the bubble's middle");
   ExpectColour(shot, 420, 150, {0xff, 0xf7, 0xe0}, "the dialog's paper");
   ExpectColour(shot, 420, 138, {0x38, 0x20, 0x4a}, "the dialog's inner ink line");
   // The bar fills 0.65 of the row (canvas 552..1368 across, 426..506 down).
