@@ -167,8 +167,8 @@ TEST(UiScreenshot, ADialogOfWidgetsDrawsOffscreen) {
   // Window pixels are 2/3 of canvas pixels; the dialog spans 480..1440 x 180..900 of the canvas.
   // 72 window pixels a unit: the sky, and the bubble from x 100 to 244 and y 180 to 252, both dimmed.
   auto dimmed = [](std::array<int, 3> c) {
-    for (int& v : c)
-      v = (v * 3 + std::array<int, 3>{0x22, 0x14, 0x50}[static_cast<std::size_t>(&v - c.data())] * 7) / 10;
+    const std::array<int, 3> dim{0x22, 0x14, 0x50};  // at 70%
+    for (std::size_t i = 0; i < 3; ++i) c[i] = (c[i] * 3 + dim[i] * 7) / 10;
     return c;
   };
   ExpectColour(shot, 20, 20, dimmed({69, 176, 245}), "the sky under the dim");
