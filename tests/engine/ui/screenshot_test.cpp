@@ -152,7 +152,9 @@ TEST(UiScreenshot, ADialogOfWidgetsDrawsOffscreen) {
   // A speech bubble in the world, beside the dialog and under its dim: 2 x 1 units at (-6.5, 2).
   Object& eye = engine.CreateObject("Camera");
   eye.Add<Camera>().SetBackgroundColor({0.27f, 0.69f, 0.96f, 1});
-  Object* bubble = loader.Instantiate(*loader.Parse(kBubble, "bubble.yaml", error), nullptr, error);
+  auto bubblePrefab = loader.Parse(kBubble, "bubble.yaml", error);
+  ASSERT_TRUE(bubblePrefab) << error;
+  Object* bubble = loader.Instantiate(*bubblePrefab, nullptr, error);
   ASSERT_NE(bubble, nullptr) << error;
   bubble->SetPosition({-6.5f, 2});
 
