@@ -125,7 +125,7 @@ struct Ui::Walk {
       out.clips.push_back(bounds);
       clip = static_cast<int>(out.clips.size()) - 1;
     }
-    // Index by index: a child may be added by nobody here, but keep it robust to a layout's reorder.
+    // Layouts change their children's fields, never the list of children.
     const auto& children = o.Children();
     for (std::size_t i = 0; i < children.size(); ++i)
       Visit(*children[i], rect, matrix, tint, clip, raycast, inPopup, false);
