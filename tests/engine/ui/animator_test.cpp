@@ -1,5 +1,7 @@
 // Keyed UI clips: triggers, chaining, offsets from rest, fades and paused time.
 
+#include "engine/assets/assets.h"
+#include "engine/assets/prefab.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_animator.h"
 #include "ui_fixture.h"
@@ -108,6 +110,42 @@ TEST_F(AnimatorTest, AnUnknownTriggerWarnsAndChangesNothing) {
   EXPECT_FALSE(animator_->IsPlaying());
   ASSERT_GT(engine().Log().Lines().size(), before);
   EXPECT_EQ(engine().Log().Lines().back().level, LogLevel::Warning);
+}
+
+TEST_F(AnimatorTest, ClipsComeFromPrefabData) {
+  // The rating popup's stars: "Reset" shrinks them to nothing and pops them back, with a tint.
+  std::string error;
+  PrefabLoader& loader = engine().Assets().Prefabs();
+  auto prefab = loader.Parse(R"(
+components:
+  RectTransform: {}
+  Image: {}
+  UiAnimator:
+    unscaledTime: true
+    clips:
+      - name: Reset
+        next: Shine
+        tracks:
+          - {property: Scale, keys: [{time: 0, value: [0, 0]}, {time: 0.25, value: [1, 1], ease: OutBack}]}
+          - {property: Color, keys: [{time: 0, color: "#ffffff00"}, {time: 0.25, color: "#ffc226ff"}]}
+      - name: Shine
+        loop: true
+        tracks:
+          - {property: Rotation, keys: [{time: 0, value: [-5, 0]}, {time: 0.5, value: [5, 0]}, {time: 1, value: [-5, 0]}]}
+)",
+                             "stars.yaml", error);
+  ASSERT_TRUE(prefab) << error;
+  Object* stars = loader.Instantiate(*prefab, &Root(), error);
+  ASSERT_NE(stars, nullptr) << error;
+  auto* animator = stars->Find<UiAnimator>();
+  animator->SetTrigger("Reset");
+  EXPECT_EQ(stars->LocalScale(), (Vec2{0, 0}));
+  Frames(15);
+  EXPECT_NEAR(stars->LocalScale().x, 1, 1e-4f);
+  Color gold;
+  Color::Parse("#ffc226ff", gold);
+  EXPECT_EQ(stars->Find<Image>()->Tint(), gold);
+  EXPECT_EQ(animator->Current(), "Shine");
 }
 
 }  // namespace
