@@ -11,6 +11,7 @@
 
 namespace engine {
 
+/// How a button shows that it is pressed or disabled.
 enum class Transition { ColorTint, SpriteSwap, None };
 inline std::span<const char* const> EnumNames(Transition) {
   static constexpr const char* kNames[] = {"ColorTint", "SpriteSwap", "None"};

@@ -10,6 +10,7 @@
 
 namespace engine {
 
+/// Where a canvas lies: over the whole window, or at a place in the world.
 enum class CanvasMode { Screen, World };
 inline std::span<const char* const> EnumNames(CanvasMode) {
   static constexpr const char* kNames[] = {"Screen", "World"};

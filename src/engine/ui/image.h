@@ -8,6 +8,7 @@
 
 namespace engine {
 
+/// How an image covers its rectangle.
 enum class ImageType { Simple, Sliced, Tiled, Filled };
 inline std::span<const char* const> EnumNames(ImageType) {
   static constexpr const char* kNames[] = {"Simple", "Sliced", "Tiled", "Filled"};

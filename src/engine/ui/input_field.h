@@ -10,6 +10,7 @@
 
 namespace engine {
 
+/// What a text field accepts.
 enum class ContentType { Standard, IntegerNumber, DecimalNumber };
 inline std::span<const char* const> EnumNames(ContentType) {
   static constexpr const char* kNames[] = {"Standard", "IntegerNumber", "DecimalNumber"};

@@ -123,6 +123,7 @@ class VerticalLayoutGroup final : public LinearLayoutGroup {
   VerticalLayoutGroup() : LinearLayoutGroup(false) {}
 };
 
+/// How a grid decides its number of columns.
 enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 inline std::span<const char* const> EnumNames(GridConstraint) {
   static constexpr const char* kNames[] = {"Flexible", "FixedColumnCount", "FixedRowCount"};

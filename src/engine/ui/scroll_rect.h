@@ -8,6 +8,7 @@
 
 namespace engine {
 
+/// What a scroll view does at the ends of its content.
 enum class MovementType { Unrestricted, Elastic, Clamped };
 inline std::span<const char* const> EnumNames(MovementType) {
   static constexpr const char* kNames[] = {"Unrestricted", "Elastic", "Clamped"};

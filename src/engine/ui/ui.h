@@ -22,6 +22,7 @@ namespace engine {
 class Canvas;
 class Graphic;
 
+/// The UI system: canvases, layout, the hit test, finger events and drawing.
 class Ui : public System {
  public:
   /// The renderer's screen pass order of the UI.
@@ -79,11 +80,13 @@ class Ui : public System {
     bool draw;      // false for a mask that hides its own graphic
     bool inPopup;
   };
+  /// A canvas's nodes in drawing order, and the clip rectangles of its masks.
   struct CanvasNodes {
     Canvas* canvas;
     std::vector<Node> nodes;
     std::vector<Rect> clips;  // canvas pixels
   };
+  /// What one finger pressed, hovers and drags.
   struct Finger {
     Ref<Canvas> canvas;
     std::vector<Ref<Object>> hovered;  // the hit object and its ancestors
