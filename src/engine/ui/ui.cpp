@@ -10,6 +10,7 @@
 #include "engine/ui/input.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/mask.h"
+#include "engine/ui/outline.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 // What canvases hand the renderer: image geometry, order, outlines and clips.
 
 #include "engine/ui/mask.h"
+#include "engine/ui/outline.h"
 #include "ui_fixture.h"
 
 namespace engine::testing {
