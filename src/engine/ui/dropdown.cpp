@@ -1,5 +1,7 @@
 #include "engine/ui/dropdown.h"
 
+#include "engine/assets/assets.h"
+#include "engine/assets/prefab.h"
 #include "engine/core/log.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -71,11 +73,24 @@ void Dropdown::OnPointerClick(const PointerEvent& /*event*/) {
     Show();
 }
 
+std::vector<DropdownItem*> Dropdown::Rows() const {
+  std::vector<DropdownItem*> rows;
+  if (Object* l = list.Get()) l->FindAllInChildren(rows, true);
+  return rows;
+}
+
 void Dropdown::Show() {
   Object* l = list.Get();
   if (!l || IsExpanded()) return;
-  std::vector<DropdownItem*> rows;
-  l->FindAllInChildren(rows, true);
+  std::vector<DropdownItem*> rows = Rows();
+  if (rows.size() < options.size() && !rowPrefab.empty()) {
+    Object* parent = rows.empty() ? l : rows.front()->GetObject().Parent();
+    while (rows.size() < options.size()) {
+      Object* made = GetEngine().Assets().Prefabs().Instantiate(rowPrefab, parent);
+      if (!made || !made->FindInChildren<DropdownItem>(true)) break;  // the loader has logged why
+      rows = Rows();
+    }
+  }
   if (rows.size() < options.size())
     GetEngine().Log().Warningf("{}: {} options but only {} rows in the list", GetObject().Path(),
                                options.size(), rows.size());

@@ -52,8 +52,9 @@ class DropdownItem final : public Component, public PointerClickHandler {
 };
 
 /// Shows the chosen option in its caption; a tap opens `list` (an inactive child) over everything
-/// else of the canvas. The list's rows are the DropdownItems under it, one per option in order
-/// (rows beyond the options are hidden). Choosing a row sets the value; a tap outside closes it.
+/// else of the canvas. The list's rows are the DropdownItems under it, one per option in order;
+/// rows beyond the options are hidden, and missing ones are made from `rowPrefab` beside the first
+/// row (or in the list). Choosing a row sets the value; a tap outside closes the list.
 class Dropdown final : public Component, public PointerClickHandler {
  public:
   void Describe(Fields& fields) override {
@@ -62,6 +63,7 @@ class Dropdown final : public Component, public PointerClickHandler {
     fields("captionText", captionText);
     fields("captionImage", captionImage);
     fields("list", list);
+    fields("rowPrefab", rowPrefab);
     fields("interactable", interactable);
     fields("onValueChanged", onValueChanged);
   }
@@ -84,6 +86,7 @@ class Dropdown final : public Component, public PointerClickHandler {
   void Show();
   void Hide();
   bool IsExpanded() const;
+  void SetRowPrefab(std::string path) { rowPrefab = std::move(path); }
   void SetParts(TextGraphic* caption, Image* captionPicture, Object* listObject) {
     captionText = caption;
     captionImage = captionPicture;
@@ -99,11 +102,13 @@ class Dropdown final : public Component, public PointerClickHandler {
   void Choose(int index);
 
  private:
+  std::vector<DropdownItem*> Rows() const;
   std::vector<DropdownOption> options;
   int value = 0;
   Ref<TextGraphic> captionText;
   Ref<Image> captionImage;
   Ref<Object> list;
+  std::string rowPrefab;  // a prefab path, e.g. "prefabs/ui/language_row"
   bool interactable = true;
   Event onValueChanged;
   std::vector<OwnedCallback<int>> valueListeners_;

@@ -21,6 +21,7 @@ namespace engine::testing {
 /// Shows a string; stands in for the real text graphic, which these widgets only write through.
 class FakeText final : public TextGraphic {
  public:
+  void Describe(Fields& fields) override { fields("raycastTarget", raycastTarget_); }
   void EmitGraphic(DrawList&, const Rect&, Color) override {}
   const std::string& GetText() const override { return text_; }
   void SetText(const std::string& text) override { text_ = text; }
@@ -57,7 +58,11 @@ class UiTest : public ::testing::Test {
     cfg.audio = false;
     cfg.width = width;
     cfg.height = height;
-    engine_ = std::make_unique<Engine>(cfg, RegisterEngineComponents);
+    cfg.assetDir = assetDir_;
+    engine_ = std::make_unique<Engine>(cfg, [](ComponentRegistry& registry) {
+      RegisterEngineComponents(registry);
+      registry.Add<FakeText>("FakeText");
+    });
     canvas_ = &MakeCanvas("Canvas", 0);
   }
 
@@ -114,6 +119,7 @@ class UiTest : public ::testing::Test {
     for (int i = 0; i < n; ++i) engine_->RunFrame(false);
   }
 
+  std::string assetDir_;  // empty: the game's own assets
   std::unique_ptr<Engine> engine_;
   Canvas* canvas_ = nullptr;
 };

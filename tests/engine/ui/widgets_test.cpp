@@ -1,5 +1,11 @@
 // Toggles, text fields, drop-downs, designer-bound clicks and world canvases, through real fingers.
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/prefab.h"
+#include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/ui/dropdown.h"
 #include "engine/ui/input_field.h"
@@ -255,6 +261,62 @@ TEST_F(WidgetsTest, AWorldCanvasIsTouchedThroughTheCameraView) {
   engine().Ui().DrawCanvas(canvas, out);
   ASSERT_EQ(out.Vertices().size(), 4u);
   EXPECT_EQ(out.Vertices()[0].position, (Vec2{3, 1.5f}));  // bottom-left of the right half
+}
+
+TEST_F(WidgetsTest, ADropdownFromDataMakesTheRowsItLacks) {
+  // Five languages and one authored row: the rest come from the row prefab, beside it.
+  const auto dir = std::filesystem::path(::testing::TempDir()) / "ui_dropdown_assets";
+  std::filesystem::create_directories(dir / "prefabs");
+  std::ofstream(dir / "prefabs/row.yaml") << R"(
+components:
+  RectTransform: {sizeDelta: [400, 100]}
+  Image: {}
+  DropdownItem: {text: Label}
+children:
+  Label: {components: {RectTransform: {}, FakeText: {raycastTarget: false}}}
+)";
+  assetDir_ = dir.string();
+  Launch(1920, 1080);
+  std::string error;
+  auto prefab = engine().Assets().Prefabs().Parse(R"(
+components:
+  RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], sizeDelta: [400, 80]}
+  Image: {}
+  Dropdown:
+    options: [{text: English}, {text: Deutsch}, {text: Español}, {text: Italiano}, {text: Tiếng Việt}]
+    value: 1
+    captionText: Caption
+    list: List
+    rowPrefab: prefabs/row
+children:
+  Caption: {components: {RectTransform: {}, FakeText: {raycastTarget: false}}}
+  List:
+    components:
+      RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [0, 80], sizeDelta: [400, 0]}
+      VerticalLayoutGroup: {childControlWidth: true, fitContent: true}
+    children:
+      First:
+        components: {RectTransform: {sizeDelta: [400, 100]}, Image: {}, DropdownItem: {text: Label}}
+        children:
+          Label: {components: {RectTransform: {}, FakeText: {raycastTarget: false}}}
+)",
+                                                  "language.yaml", error);
+  ASSERT_TRUE(prefab) << error;
+  Object* root = engine().Assets().Prefabs().Instantiate(*prefab, &Root(), error);
+  ASSERT_NE(root, nullptr) << error;
+  auto* dropdown = root->Find<Dropdown>();
+  Frames(1);
+  EXPECT_EQ(root->FindPath("Caption")->Find<FakeText>()->GetText(), "Deutsch");
+
+  Tap({200, 40});
+  ASSERT_TRUE(dropdown->IsExpanded());
+  std::vector<DropdownItem*> rows;
+  root->FindAllInChildren(rows, true);
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[4]->Text()->GetText(), "Tiếng Việt");
+  Tap({200, 80 + 4 * 100 + 50});  // the fifth row, laid out below the others
+  EXPECT_EQ(dropdown->Value(), 4);
+  EXPECT_EQ(engine().Log().ErrorCount(), 0u);
 }
 
 }  // namespace
