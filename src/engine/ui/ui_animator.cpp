@@ -12,22 +12,22 @@ namespace engine {
 
 namespace {
 
-float Eased(Ease ease, float t) {
+float Eased(UiEase ease, float t) {
   constexpr float kBack = 1.70158f;  // the usual overshoot of a back ease
   switch (ease) {
-    case Ease::Linear:
+    case UiEase::Linear:
       return t;
-    case Ease::In:
+    case UiEase::In:
       return t * t;
-    case Ease::Out:
+    case UiEase::Out:
       return 1 - (1 - t) * (1 - t);
-    case Ease::InOut:
+    case UiEase::InOut:
       return t < 0.5f ? 2 * t * t : 1 - 2 * (1 - t) * (1 - t);
-    case Ease::OutBack: {
+    case UiEase::OutBack: {
       const float u = t - 1;
       return 1 + (kBack + 1) * u * u * u + kBack * u * u;
     }
-    case Ease::Step:
+    case UiEase::Step:
       return t < 1 ? 0.f : 1.f;
   }
   return t;

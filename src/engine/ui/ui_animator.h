@@ -20,8 +20,8 @@ inline std::span<const char* const> EnumNames(UiProperty) {
 }
 
 /// How a key is reached from the one before it.
-enum class Ease { Linear, In, Out, InOut, OutBack, Step };
-inline std::span<const char* const> EnumNames(Ease) {
+enum class UiEase { Linear, In, Out, InOut, OutBack, Step };
+inline std::span<const char* const> EnumNames(UiEase) {
   static constexpr const char* kNames[] = {"Linear", "In", "Out", "InOut", "OutBack", "Step"};
   return kNames;
 }
@@ -31,7 +31,7 @@ struct UiKey {
   float time = 0;
   Vec2 value;
   Color color;
-  Ease ease = Ease::Linear;
+  UiEase ease = UiEase::Linear;
   void Describe(Fields& fields) {
     fields("time", time);
     fields("value", value);

@@ -17,7 +17,7 @@ UiTrack Track(std::string target, UiProperty property, std::vector<UiKey> keys) 
   return t;
 }
 
-UiKey At(float time, Vec2 value, Ease ease = Ease::Linear) {
+UiKey At(float time, Vec2 value, UiEase ease = UiEase::Linear) {
   UiKey k;
   k.time = time;
   k.value = value;
@@ -50,7 +50,7 @@ class AnimatorTest : public UiTest {
     UiClip show;
     show.name = "Show";
     show.tracks.push_back(
-        Track("", UiProperty::Position, {At(0, {0, 300}), At(0.5f, {0, 0}, Ease::OutBack)}));
+        Track("", UiProperty::Position, {At(0, {0, 300}), At(0.5f, {0, 0}, UiEase::OutBack)}));
     show.tracks.push_back(Track("", UiProperty::Alpha, {At(0, {0, 0}), At(0.25f, {1, 0})}));
     animator_->AddClip(show);
   }
