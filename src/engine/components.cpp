@@ -11,6 +11,17 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "engine/render/trail_renderer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/dropdown.h"
+#include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/mask.h"
+#include "engine/ui/outline.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/ui_animator.h"
 #include "engine/ui/ui_text.h"
 
 namespace engine {
@@ -31,6 +42,23 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Add<PlatformEffector>("PlatformEffector");
   registry.Add<TextRenderer>("TextRenderer");
   registry.Add<UiText>("UiText");
+  // ui
+  registry.Add<Canvas>("Canvas");
+  registry.Add<CanvasGroup>("CanvasGroup");
+  registry.Add<RectTransform>("RectTransform");
+  registry.Add<Image>("Image");
+  registry.Add<Mask>("Mask");
+  registry.Add<Outline>("Outline");
+  registry.Add<Button>("Button");
+  registry.Add<Toggle>("Toggle");
+  registry.Add<ScrollRect>("ScrollRect");
+  registry.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  registry.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
+  registry.Add<GridLayoutGroup>("GridLayoutGroup");
+  registry.Add<InputField>("InputField");
+  registry.Add<Dropdown>("Dropdown");
+  registry.Add<DropdownItem>("DropdownItem");
+  registry.Add<UiAnimator>("UiAnimator");
 }
 
 }  // namespace engine

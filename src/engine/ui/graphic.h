@@ -1,6 +1,8 @@
 #pragma once
 /// The base of everything a canvas draws: images, texts, UI skeletons.
 
+#include <string>
+
 #include "engine/core/object.h"
 #include "engine/render/draw_list.h"
 
@@ -16,8 +18,21 @@ class Graphic : public Component {
   virtual bool RaycastTarget() const { return raycastTarget_; }
   void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
+  /// A multiplier on top of the graphic's own colour, set by button states and UI animations.
+  /// The canvas folds it into the `tint` it passes to EmitGraphic.
+  Color Tint() const { return tint_; }
+  void SetTint(Color tint) { tint_ = tint; }
+
  protected:
   bool raycastTarget_ = true;
+  Color tint_;
+};
+
+/// A graphic that shows a line of text. Text fields and drop-downs write through it.
+class TextGraphic : public Graphic {
+ public:
+  virtual const std::string& GetText() const = 0;
+  virtual void SetText(const std::string& text) = 0;
 };
 
 }  // namespace engine

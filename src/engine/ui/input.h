@@ -11,10 +11,12 @@
 
 namespace engine {
 
+/// This frame's keys, fingers, wheel and typing, as the window reported them.
 class Input : public System {
  public:
   static constexpr int kMouseFinger = 1000;
 
+  /// One finger, with what it did this frame.
   struct Touch {
     int finger;
     enum class Phase { Began, Moved, Stationary, Ended } phase;
