@@ -298,23 +298,51 @@ bool Driver::Until(const std::string& what, float seconds, std::string& error) {
 
 bool Driver::Tap(const std::string& path, std::string& error) {
   engine::Engine& game = *engine_;
+  // The object whose path ends so, at rest (a screen may still be sliding in) and touchable.
+  auto find = [&]() -> engine::Object* {
+    engine::Object* found = nullptr;
+    std::function<void(engine::Object&)> visit = [&](engine::Object& o) {
+      if (found || !o.ActiveInHierarchy()) return;
+      const std::string p = o.Path();
+      if (p == path ||
+          (p.size() > path.size() && p.ends_with(path) && p[p.size() - path.size() - 1] == '/')) {
+        if (game.Ui().IsTouchable(o)) {
+          found = &o;
+          return;
+        }
+      }
+      for (std::size_t i = 0; i < o.Children().size(); ++i) visit(*o.Children()[i]);
+    };
+    for (std::size_t i = 0; i < game.Roots().size(); ++i) visit(*game.Roots()[i]);
+    return found;
+  };
   const int frames = SecondsToFrames(kTapWaitSeconds);
-  std::optional<engine::Vec2> point;
+  engine::Rect last{};
+  bool haveLast = false;
   for (int i = 0; i <= frames; ++i) {
-    point = game.Ui().TouchablePoint(path);
-    if (point) break;
+    game.Ui().RefreshLayout();
+    if (engine::Object* target = find()) {
+      engine::Rect now;
+      if (game.Ui().WindowRect(*target, now)) {
+        if (haveLast && now == last) {
+          const engine::Vec2 point = now.Center();
+          constexpr int kTapFinger = 0;
+          game.Input().TouchEvent(kTapFinger, engine::Input::Touch::Phase::Began, point);
+          Frame();
+          game.Input().TouchEvent(kTapFinger, engine::Input::Touch::Phase::Ended, point);
+          Frame();
+          return true;
+        }
+        last = now;
+        haveLast = true;
+      }
+    } else {
+      haveLast = false;
+    }
     Frame();
   }
-  if (!point) {
-    error = "nothing touchable ends with '" + path + "'";
-    return false;
-  }
-  constexpr int kTapFinger = 0;
-  game.Input().TouchEvent(kTapFinger, engine::Input::Touch::Phase::Began, *point);
-  Frame();
-  game.Input().TouchEvent(kTapFinger, engine::Input::Touch::Phase::Ended, *point);
-  Frame();
-  return true;
+  error = "nothing touchable and at rest ends with '" + path + "'";
+  return false;
 }
 
 bool Driver::Monkey(float seconds, std::string& /*error*/) {
