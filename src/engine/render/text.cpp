@@ -26,16 +26,17 @@ struct FaceSpec {
   const char* name;
   const char* file;  // under kFontRoot
   int index;
+  float lineAdvance;  // em from one baseline to the next: Arabic's marks need more room than Latin
 };
 
 constexpr const char* kFontRoot = "/usr/share/fonts/";
 constexpr FaceSpec kFaces[] = {
-    {"NotoSans", "truetype/noto/NotoSans-Bold.ttf", 0},
-    {"NotoSansArabic", "truetype/noto/NotoSansArabic-Bold.ttf", 0},
-    {"NotoSansCJK-JP", "opentype/noto/NotoSansCJK-Bold.ttc", 0},
-    {"NotoSansCJK-KR", "opentype/noto/NotoSansCJK-Bold.ttc", 1},
-    {"NotoSansCJK-SC", "opentype/noto/NotoSansCJK-Bold.ttc", 2},
-    {"NotoSansCJK-TC", "opentype/noto/NotoSansCJK-Bold.ttc", 3},
+    {"NotoSans", "truetype/noto/NotoSans-Bold.ttf", 0, 1.362f},
+    {"NotoSansArabic", "truetype/noto/NotoSansArabic-Bold.ttf", 0, 1.75f},
+    {"NotoSansCJK-JP", "opentype/noto/NotoSansCJK-Bold.ttc", 0, 1.448f},
+    {"NotoSansCJK-KR", "opentype/noto/NotoSansCJK-Bold.ttc", 1, 1.448f},
+    {"NotoSansCJK-SC", "opentype/noto/NotoSansCJK-Bold.ttc", 2, 1.448f},
+    {"NotoSansCJK-TC", "opentype/noto/NotoSansCJK-Bold.ttc", 3, 1.448f},
 };
 constexpr int kFaceCount = static_cast<int>(std::size(kFaces));
 enum FaceIndex { kSans = 0, kArabic = 1, kJapanese = 2, kKorean = 3, kSimplified = 4, kTraditional = 5 };
@@ -84,8 +85,9 @@ struct RasterStep {
   int step;
 };
 constexpr RasterStep kRasterSteps[] = {{32, 4}, {64, 8}, {128, 16}, {kMaxRasterPixels, 32}};
-/// Every font lays its lines out in Noto Sans's line box (em), so that a translated text keeps the
-/// height its layout was made for: Arabic's own box is 2.1 em high, and best fit would shrink it.
+/// A line of every font is measured in Noto Sans's line box (em), so that a translated one-line text
+/// keeps the height its layout was made for: Arabic's own box is 2.1 em high, and best fit would
+/// shrink it. Only the step between lines follows the font.
 constexpr float kLineAscender = 1.069f;
 constexpr float kLineHeight = 1.362f;
 /// A quad reaches this many pixels into the atlas's transparent padding, so its edge filters softly.
@@ -479,7 +481,7 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
   }
   Impl& impl = *impl_;
   const float ascender = kLineAscender, lineHeight = kLineHeight;
-  const float lineAdvance = lineHeight * style.lineSpacing;
+  const float lineAdvance = kFaces[primary].lineAdvance * style.lineSpacing;
 
   // Shape each paragraph once; its widths scale with the size, so breaking and fitting need no more shaping.
   std::vector<Paragraph> paragraphs;

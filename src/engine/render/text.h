@@ -55,7 +55,7 @@ struct TextStyle {
   TextAlign align = TextAlign::Center;
   TextVerticalAlign verticalAlign = TextVerticalAlign::Middle;
   bool wrap = false;      // break lines to the box's width, at spaces and between CJK characters
-  float lineSpacing = 1;  // times the line height, 1.36 em for every font
+  float lineSpacing = 1;  // times the font's step between lines (1.36 em for Latin)
   bool bestFit = false;   // shrink (never grow) until the text fits its box...
   float minSize = 0;      // ...but never below this size
 
