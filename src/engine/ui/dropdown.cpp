@@ -53,7 +53,7 @@ void Dropdown::RefreshShownValue() {
   const DropdownOption* option = value >= 0 && value < static_cast<int>(options.size())
                                      ? &options[static_cast<std::size_t>(value)]
                                      : nullptr;
-  if (TextGraphic* t = captionText.Get()) t->SetText(option ? option->text : std::string());
+  if (UiText* t = captionText.Get()) t->SetText(option ? option->text : std::string());
   if (Image* i = captionImage.Get()) {
     i->SetSprite(option ? option->image.Get() : nullptr);
     i->SetEnabled(option && option->image.Get());
@@ -100,7 +100,7 @@ void Dropdown::Show() {
     row.GetObject().SetActive(used);
     if (!used) continue;
     row.SetIndex(static_cast<int>(i));
-    if (TextGraphic* t = row.Text()) t->SetText(options[i].text);
+    if (UiText* t = row.Label()) t->SetText(options[i].text);
     if (Image* image = row.GetImage()) {
       image->SetSprite(options[i].image.Get());
       image->SetEnabled(options[i].image.Get() != nullptr);

@@ -7,6 +7,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_text.h"
 
 namespace engine {
 
@@ -32,10 +33,10 @@ class DropdownItem final : public Component, public PointerClickHandler {
   }
   void OnPointerClick(const PointerEvent& event) override;
 
-  TextGraphic* Text() const { return text.Get(); }
+  UiText* Label() const { return text.Get(); }
   Image* GetImage() const { return image.Get(); }
   Object* Checkmark() const { return checkmark.Get(); }
-  void SetParts(TextGraphic* t, Image* i, Object* mark) {
+  void SetParts(UiText* t, Image* i, Object* mark) {
     text = t;
     image = i;
     checkmark = mark;
@@ -45,7 +46,7 @@ class DropdownItem final : public Component, public PointerClickHandler {
   void SetIndex(int index) { index_ = index; }
 
  private:
-  Ref<TextGraphic> text;
+  Ref<UiText> text;
   Ref<Image> image;
   Ref<Object> checkmark;
   int index_ = -1;
@@ -87,7 +88,7 @@ class Dropdown final : public Component, public PointerClickHandler {
   void Hide();
   bool IsExpanded() const;
   void SetRowPrefab(std::string path) { rowPrefab = std::move(path); }
-  void SetParts(TextGraphic* caption, Image* captionPicture, Object* listObject) {
+  void SetParts(UiText* caption, Image* captionPicture, Object* listObject) {
     captionText = caption;
     captionImage = captionPicture;
     list = listObject;
@@ -105,7 +106,7 @@ class Dropdown final : public Component, public PointerClickHandler {
   std::vector<DropdownItem*> Rows() const;
   std::vector<DropdownOption> options;
   int value = 0;
-  Ref<TextGraphic> captionText;
+  Ref<UiText> captionText;
   Ref<Image> captionImage;
   Ref<Object> list;
   std::string rowPrefab;  // a prefab path, e.g. "prefabs/ui/language_row"

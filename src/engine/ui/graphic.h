@@ -1,8 +1,6 @@
 #pragma once
 /// The base of everything a canvas draws: images, texts, UI skeletons.
 
-#include <string>
-
 #include "engine/core/object.h"
 #include "engine/render/draw_list.h"
 
@@ -26,13 +24,6 @@ class Graphic : public Component {
  protected:
   bool raycastTarget_ = true;
   Color tint_;
-};
-
-/// A graphic that shows a line of text. Text fields and drop-downs write through it.
-class TextGraphic : public Graphic {
- public:
-  virtual const std::string& GetText() const = 0;
-  virtual void SetText(const std::string& text) = 0;
 };
 
 }  // namespace engine

@@ -126,7 +126,7 @@ void InputField::Update() {
 
 void InputField::Refresh() {
   if (Object* p = placeholder.Get()) p->SetActive(text.empty() && !focused_);
-  TextGraphic* t = textComponent.Get();
+  UiText* t = textComponent.Get();
   if (!t) return;
   const bool caret = focused_ && static_cast<int>(blink_ / kCaretBlink) % 2 == 0;
   std::string wanted = caret ? text + "|" : text;

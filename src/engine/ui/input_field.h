@@ -7,6 +7,7 @@
 
 #include "engine/ui/graphic.h"
 #include "engine/ui/pointer_events.h"
+#include "engine/ui/ui_text.h"
 
 namespace engine {
 
@@ -48,7 +49,7 @@ class InputField final : public Component, public SelectHandler {
   void SetContentType(ContentType t) { contentType = t; }
   /// Characters (not bytes); 0 for no limit.
   void SetCharacterLimit(int limit) { characterLimit = limit; }
-  void SetTextComponent(TextGraphic* t) { textComponent = t; }
+  void SetTextComponent(UiText* t) { textComponent = t; }
   void SetPlaceholder(Object* p) { placeholder = p; }
 
   Event& OnValueChanged() { return onValueChanged; }
@@ -70,7 +71,7 @@ class InputField final : public Component, public SelectHandler {
   void Changed();
   void Refresh();
 
-  Ref<TextGraphic> textComponent;
+  Ref<UiText> textComponent;
   Ref<Object> placeholder;
   std::string text;
   int characterLimit = 0;

@@ -83,6 +83,8 @@ children:
             components: {RectTransform: {sizeDelta: [0, 80]}, Image: {sprite: "art/ui#row", type: Sliced}}
             children:
               Icon: {components: {RectTransform: {anchorMin: [0, 0.5], anchorMax: [0, 0.5], anchoredPosition: [50, 0], sizeDelta: [64, 64]}, Image: {sprite: "art/ui#star"}}}
+              Label: {components: {RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], anchoredPosition: [60, 0], sizeDelta: [-160, 0]}, UiText: {text: Coins, size: 44, color: "#7d4630ff", outlineWidth: 0, outlineDrop: 0, align: Left}}}
+              Value: {components: {RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [-60, 0]}, UiText: {text: "36", size: 44, color: "#7d4630ff", outlineWidth: 0, outlineDrop: 0, align: Right}}}
           Progress:
             components: {RectTransform: {sizeDelta: [0, 80]}, Image: {sprite: "art/ui#row", type: Sliced}}
             children:
@@ -117,7 +119,10 @@ children:
         children:
           Home: {components: {RectTransform: {sizeDelta: [150, 140]}, Image: {sprite: "art/ui#neutral", type: Sliced}, Button: {}}}
           Advert: {components: {RectTransform: {sizeDelta: [250, 140]}, Image: {sprite: "art/ui#advert", type: Sliced}, Button: {interactable: false}}}
-          Next: {components: {RectTransform: {sizeDelta: [330, 140]}, Image: {sprite: "art/ui#go", type: Sliced}, Button: {key: Return}}}
+          Next:
+            components: {RectTransform: {sizeDelta: [330, 140]}, Image: {sprite: "art/ui#go", type: Sliced}, Button: {key: Return}}
+            children:
+              Label: {components: {RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, -20]}, UiText: {text: Next, size: 64}}}
 )";
 
 constexpr const char* kBubble = R"(
@@ -130,7 +135,8 @@ children:
       RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], sizeDelta: [0, 0]}
       Image: {sprite: "art/ui#go", type: Sliced}
     children:
-      Star: {components: {RectTransform: {sizeDelta: [70, 70]}, Image: {sprite: "art/ui#star"}}}
+      Star: {components: {RectTransform: {anchorMin: [0, 0.5], anchorMax: [0, 0.5], anchoredPosition: [55, 0], sizeDelta: [70, 70]}, Image: {sprite: "art/ui#star"}}}
+      Label: {components: {RectTransform: {anchorMin: [0, 0], anchorMax: [1, 1], anchoredPosition: [30, 0], sizeDelta: [-70, 0]}, UiText: {text: "Hi!", size: 40}}}
 )";
 
 TEST(UiScreenshot, ADialogOfWidgetsDrawsOffscreen) {
@@ -175,7 +181,7 @@ TEST(UiScreenshot, ADialogOfWidgetsDrawsOffscreen) {
   };
   ExpectColour(shot, 20, 20, dimmed({69, 176, 245}), "the sky under the dim");
   ExpectColour(shot, 115, 225, dimmed({0x78, 0xd8, 0x3d}), "the bubble's face under the dim");
-  ExpectColour(shot, 172, 216, dimmed({0xf5, 0xb0, 0x40}), "the star in the bubble's middle");
+  ExpectColour(shot, 140, 218, dimmed({0xf5, 0xb0, 0x40}), "the star at the bubble's left");
   ExpectColour(shot, 420, 150, {0xff, 0xf7, 0xe0}, "the dialog's paper");
   ExpectColour(shot, 420, 138, {0x38, 0x20, 0x4a}, "the dialog's inner ink line");
   // The bar fills 0.65 of the row (canvas 552..1368 across, 426..506 down).

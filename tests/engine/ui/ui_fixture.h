@@ -15,20 +15,9 @@
 #include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/ui_text.h"
 
 namespace engine::testing {
-
-/// Shows a string; stands in for the real text graphic, which these widgets only write through.
-class FakeText final : public TextGraphic {
- public:
-  void Describe(Fields& fields) override { fields("raycastTarget", raycastTarget_); }
-  void EmitGraphic(DrawList&, const Rect&, Color) override {}
-  const std::string& GetText() const override { return text_; }
-  void SetText(const std::string& text) override { text_ = text; }
-
- private:
-  std::string text_;
-};
 
 /// Visits a description and ignores it; tests override the one kind of field they set.
 struct IgnoringFields : Fields {
@@ -59,10 +48,7 @@ class UiTest : public ::testing::Test {
     cfg.width = width;
     cfg.height = height;
     cfg.assetDir = assetDir_;
-    engine_ = std::make_unique<Engine>(cfg, [](ComponentRegistry& registry) {
-      RegisterEngineComponents(registry);
-      registry.Add<FakeText>("FakeText");
-    });
+    engine_ = std::make_unique<Engine>(cfg, RegisterEngineComponents);
     canvas_ = &MakeCanvas("Canvas", 0);
   }
 

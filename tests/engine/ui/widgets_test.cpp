@@ -98,7 +98,7 @@ class TextFieldTest : public UiTest {
     RectTransform& rt = MakeRect(Root(), "Level", {100, 100}, {400, 80});
     rt.GetObject().Add<Image>();
     field_ = &rt.GetObject().Add<InputField>();
-    text_ = &MakeRect(rt.GetObject(), "Text", {0, 0}, {400, 80}).GetObject().Add<FakeText>();
+    text_ = &MakeRect(rt.GetObject(), "Text", {0, 0}, {400, 80}).GetObject().Add<UiText>();
     text_->SetRaycastTarget(false);
     placeholder_ = &MakeRect(rt.GetObject(), "Placeholder", {0, 0}, {400, 80}).GetObject();
     field_->SetTextComponent(text_);
@@ -111,7 +111,7 @@ class TextFieldTest : public UiTest {
     Frames(1);
   }
   InputField* field_;
-  FakeText* text_;
+  UiText* text_;
   Object* placeholder_;
   std::vector<std::string> ended_;
 };
@@ -163,7 +163,7 @@ class DropdownTest : public UiTest {
     // Language: a caption, and a list with three rows in a column below it.
     RectTransform& rt = MakeRect(Root(), "Language", {100, 100}, {400, 80});
     rt.GetObject().Add<Image>();
-    caption_ = &MakeRect(rt.GetObject(), "Caption", {0, 0}, {400, 80}).GetObject().Add<FakeText>();
+    caption_ = &MakeRect(rt.GetObject(), "Caption", {0, 0}, {400, 80}).GetObject().Add<UiText>();
     caption_->SetRaycastTarget(false);
     RectTransform& list = MakeRect(rt.GetObject(), "List", {0, 80}, {400, 300});
     list.GetObject().Add<Image>();
@@ -172,7 +172,7 @@ class DropdownTest : public UiTest {
     for (int i = 0; i < 3; ++i) {
       RectTransform& row = MakeRect(list.GetObject(), "Row" + std::to_string(i), {0, 0}, {400, 100});
       row.GetObject().Add<Image>();
-      auto& label = MakeRect(row.GetObject(), "Label", {0, 0}, {400, 100}).GetObject().Add<FakeText>();
+      auto& label = MakeRect(row.GetObject(), "Label", {0, 0}, {400, 100}).GetObject().Add<UiText>();
       label.SetRaycastTarget(false);
       auto& item = row.GetObject().Add<DropdownItem>();
       item.SetParts(&label, nullptr, nullptr);
@@ -192,9 +192,9 @@ class DropdownTest : public UiTest {
     Frames(1);
   }
   Dropdown* dropdown_;
-  FakeText* caption_;
+  UiText* caption_;
   Object* list_;
-  std::vector<FakeText*> labels_;
+  std::vector<UiText*> labels_;
   std::vector<int> chosen_;
   int behindClicks_ = 0;
 };
@@ -273,7 +273,7 @@ components:
   Image: {}
   DropdownItem: {text: Label}
 children:
-  Label: {components: {RectTransform: {}, FakeText: {raycastTarget: false}}}
+  Label: {components: {RectTransform: {}, UiText: {raycastTarget: false}}}
 )";
   assetDir_ = dir.string();
   Launch(1920, 1080);
@@ -289,7 +289,7 @@ components:
     list: List
     rowPrefab: prefabs/row
 children:
-  Caption: {components: {RectTransform: {}, FakeText: {raycastTarget: false}}}
+  Caption: {components: {RectTransform: {}, UiText: {raycastTarget: false}}}
   List:
     components:
       RectTransform: {anchorMin: [0, 0], anchorMax: [0, 0], pivot: [0, 0], anchoredPosition: [0, 80], sizeDelta: [400, 0]}
@@ -298,7 +298,7 @@ children:
       First:
         components: {RectTransform: {sizeDelta: [400, 100]}, Image: {}, DropdownItem: {text: Label}}
         children:
-          Label: {components: {RectTransform: {}, FakeText: {raycastTarget: false}}}
+          Label: {components: {RectTransform: {}, UiText: {raycastTarget: false}}}
 )",
                                                   "language.yaml", error);
   ASSERT_TRUE(prefab) << error;
@@ -306,14 +306,14 @@ children:
   ASSERT_NE(root, nullptr) << error;
   auto* dropdown = root->Find<Dropdown>();
   Frames(1);
-  EXPECT_EQ(root->FindPath("Caption")->Find<FakeText>()->GetText(), "Deutsch");
+  EXPECT_EQ(root->FindPath("Caption")->Find<UiText>()->GetText(), "Deutsch");
 
   Tap({200, 40});
   ASSERT_TRUE(dropdown->IsExpanded());
   std::vector<DropdownItem*> rows;
   root->FindAllInChildren(rows, true);
   ASSERT_EQ(rows.size(), 5u);
-  EXPECT_EQ(rows[4]->Text()->GetText(), "Tiếng Việt");
+  EXPECT_EQ(rows[4]->Label()->GetText(), "Tiếng Việt");
   Tap({200, 80 + 4 * 100 + 50});  // the fifth row, laid out below the others
   EXPECT_EQ(dropdown->Value(), 4);
   EXPECT_EQ(engine().Log().ErrorCount(), 0u);
