@@ -1,0 +1,17 @@
+#include "toolkit/components.h"
+
+#include "toolkit/sound/sound_item.h"
+#include "toolkit/sound/sound_item_pooling.h"
+#include "toolkit/sound/sound_manager.h"
+#include "toolkit/sound/sound_ui.h"
+
+namespace nubo {
+
+void RegisterToolkitComponents(engine::ComponentRegistry& registry) {
+  registry.Add<SoundManager>("SoundManager");
+  registry.Add<SoundItem>("SoundItem");
+  registry.Add<SoundItemPooling>("SoundItemPooling");
+  registry.Add<SoundUI>("SoundUI");
+}
+
+}  // namespace nubo
