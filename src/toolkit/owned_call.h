@@ -8,10 +8,10 @@
 namespace nubo {
 
 /// Wraps `call` so that it runs only while `owner` (an object or component) still exists.
-template <class Owner, class... Args>
-std::function<void(Args...)> OwnedCall(const Owner& owner, std::function<void(Args...)> call) {
-  return [life = std::weak_ptr<const char>(owner.Life()), call = std::move(call)](Args... args) {
-    if (!life.expired() && call) call(args...);
+template <class Owner, class F>
+std::function<void()> OwnedCall(const Owner& owner, F call) {
+  return [life = std::weak_ptr<const char>(owner.Life()), call = std::move(call)] {
+    if (!life.expired()) call();
   };
 }
 

@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/engine.h"
 #include "support/test_engine.h"
+#include "toolkit/owned_call.h"
 #include "toolkit/sound/sound_item.h"
 #include "toolkit/sound/sound_item_pooling.h"
 #include "toolkit/sound/sound_manager.h"
@@ -78,6 +79,17 @@ TEST(SoundPool, StoppedPlayerGoesBackSilently) {
   EXPECT_EQ(s.pool.IdleCount(), 1);
   RunFrames(*s.engine, 5);
   EXPECT_EQ(calls, 0);
+}
+
+TEST(SoundPool, ACallbackWhoseOwnerIsGoneDoesNothing) {
+  SoundScene s;
+  int calls = 0;
+  engine::Object& listener = s.engine->CreateObject("Listener");
+  s.manager.PlaySound(s.click, 1, OwnedCall(listener, [&] { ++calls; }));
+  listener.Destroy();
+  RunFrames(*s.engine, s.click.Frames() + 5);
+  EXPECT_EQ(calls, 0);
+  EXPECT_EQ(s.pool.IdleCount(), 1);
 }
 
 TEST(SoundPool, PausedPlayerIsNotCollected) {
