@@ -270,8 +270,7 @@ TEST(LanguageTexts, TranslateThemselvesFromTheirDesignerText) {
   EXPECT_EQ(LanguageControl::Instance()->Text_Count(), 2);
 
   // A text made later joins when it starts and is brought up to the language at once.
-  engine::Object* later = s.Build(
-      "components:\n  UiText: {text: PLAY}\n  LanguageTextUI: {format: Title}\n");
+  engine::Object* later = s.Build("components:\n  UiText: {text: PLAY}\n  LanguageTextUI: {format: Title}\n");
   RunFrames(*s.engine, 1);
   EXPECT_EQ(later->Find<engine::UiText>()->GetText(), "JOUER");  // title case keeps the rest
   EXPECT_EQ(LanguageControl::Instance()->Text_Count(), 3);

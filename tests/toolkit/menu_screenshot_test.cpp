@@ -155,8 +155,9 @@ TEST(MenuScreenshot, ARewardScreenAnimatesInAndOut) {
 
   // Again in Arabic: the title takes the Arabic face, and the number stays 50 inside the text.
   LocalizedManager::Instance()->SetCurrentLanguage(SystemLanguage::Arabic);
-  screen->FindPath("Panel/Reward/Amount")->Find<engine::UiText>()->SetText(
-      LocalizedManager::Format("YOU GET {0}", {"+50"}));
+  screen->FindPath("Panel/Reward/Amount")
+      ->Find<engine::UiText>()
+      ->SetText(LocalizedManager::Format("YOU GET {0}", {"+50"}));
   shown = false;
   menu.Changing_Show(0, [&] { shown = true; });
   for (int i = 0; i < 90 && !shown; ++i) e.RunFrame(true);
