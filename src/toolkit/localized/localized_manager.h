@@ -105,6 +105,7 @@ class LocalizedManager final : public engine::Component {
   const std::vector<LanguageDataRow>& Rows() const { return languageRows; }
 
  private:
+  /// A registered pair of listeners; either may be empty.
   struct Listener {
     int id;
     Callback onInit, onChangeLanguage;

@@ -7,6 +7,9 @@ namespace nubo {
 
 namespace {
 
+/// Placeholders are numbered from 0 to 999.
+constexpr std::size_t kMaxIndexDigits = 3;
+
 /// One piece of a pattern: plain text, or a placeholder's number.
 struct Piece {
   std::string text;
@@ -36,7 +39,7 @@ bool Split(std::string_view pattern, std::vector<Piece>& out) {
     const std::size_t close = pattern.find('}', i);
     const std::string_view inside =
         close == std::string_view::npos ? std::string_view() : pattern.substr(i + 1, close - i - 1);
-    bool number = !inside.empty() && inside.size() < 4;
+    bool number = !inside.empty() && inside.size() <= kMaxIndexDigits;
     for (const char d : inside) number = number && d >= '0' && d <= '9';
     if (!number) {
       ok = false;

@@ -12,6 +12,7 @@ namespace nubo {
 /// canvas pixels; times are seconds for the whole distance; forces are the overshoot in pixels.
 class ItemMove final : public MenuItem {
  public:
+  /// How an item slides: straight, or past its target and back.
   enum class MoveType { None, PingPong };
 
   void Describe(engine::Fields& fields) override;
