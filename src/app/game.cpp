@@ -3,12 +3,14 @@
 #include "data/components.h"
 #include "engine/assets/assets.h"
 #include "engine/components.h"
+#include "toolkit/components.h"
 
 namespace nubo {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
   RegisterDataComponents(registry);
+  RegisterToolkitComponents(registry);
 }
 
 std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config) {

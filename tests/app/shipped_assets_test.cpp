@@ -10,6 +10,8 @@
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "support/test_engine.h"
+#include "toolkit/csv/csv_deserializer.h"
+#include "toolkit/localized/language_data_row.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +47,15 @@ TEST(ShippedAssets, EveryAssetLoads) {
       EXPECT_NE(engine::LoadRig(e.Assets(), name, error), nullptr) << error;
     } else if (top == "data" && ext == ".yaml") {
       continue;  // records are typed: each is read, and checked, by the prefabs that name it
+    } else if (name == "languages" && ext == ".csv") {
+      auto text = e.Assets().ReadData("languages.csv", error);
+      ASSERT_TRUE(text) << error;
+      nubo::CsvParser parser(*text, ',', '"');
+      EXPECT_NO_THROW({
+        nubo::CsvDeserializer<nubo::LanguageDataRow> rows(parser, true, true);
+        while (rows.Produce()) {
+        }
+      });
     } else if (ext == ".yaml" &&
                (top == "prefabs" || top == "scenes" || top == "Zandrel" || top == "Level")) {
       auto resource = e.Assets().Load(name, error);

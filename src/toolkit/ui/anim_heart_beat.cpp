@@ -1,0 +1,47 @@
+#include "toolkit/ui/anim_heart_beat.h"
+
+#include <algorithm>
+
+#include "toolkit/ui/ui_time.h"
+
+namespace nubo {
+
+void AnimHeartBeat::OnCreate() {
+  minVelocity = std::max(minVelocity, kMinVelocity);
+  maxVelocity = isRandomVelocity ? std::max(maxVelocity, minVelocity) : minVelocity;
+  if (!delay.isDelay) {
+    delay.minDelay = delay.maxDelay = 0;
+  } else {
+    delay.minDelay = std::max(delay.minDelay, 0.f);
+    delay.maxDelay = delay.isRandomDelay ? std::max(delay.maxDelay, delay.minDelay) : delay.minDelay;
+  }
+}
+
+void AnimHeartBeat::Start() {
+  defaultScale = GetObject().LocalScale();
+  delay.Draw();
+}
+
+void AnimHeartBeat::Update() {
+  const float t = UiDeltaTime(unScaleTime);
+  if (partScale.empty()) return;
+  if (delay.Waiting(t)) return;
+  const engine::Vec2 scale = GetObject().LocalScale();
+  const int parts = static_cast<int>(partScale.size());
+  if (partIndex < 0 || scale == tagetScale) {
+    velocity = DrawVelocity(isRandomVelocity, minVelocity, maxVelocity);
+    if (partIndex < 0 || partIndex > parts) {
+      partIndex = 0;
+      tagetScale = {partScale[0], partScale[0]};
+      delay.Draw();
+      return;
+    }
+    ++partIndex;
+    tagetScale = partIndex < parts ? engine::Vec2{partScale[static_cast<std::size_t>(partIndex)],
+                                                  partScale[static_cast<std::size_t>(partIndex)]}
+                                   : defaultScale;
+  }
+  GetObject().SetLocalScale(engine::MoveTowards(scale, tagetScale, velocity * t));
+}
+
+}  // namespace nubo
