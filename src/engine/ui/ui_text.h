@@ -10,7 +10,7 @@ namespace engine {
 
 /// A text laid out in its object's UI rectangle, in canvas pixels. It wraps by default; with best
 /// fit it shrinks until it fits. The layout is redone only when the text, style or rectangle changes.
-class UiText final : public TextGraphic, public TextSource {
+class UiText final : public Graphic, public TextSource {
  public:
   static constexpr float kDefaultSize = 48;  // canvas pixels
 
@@ -18,8 +18,8 @@ class UiText final : public TextGraphic, public TextSource {
   void Describe(Fields& fields) override;
   void EmitGraphic(DrawList& out, const Rect& rect, Color tint) override;
 
-  const std::string& GetText() const override { return text; }
-  void SetText(const std::string& value) override { text = value; }
+  const std::string& GetText() const { return text; }
+  void SetText(const std::string& value) { text = value; }
   const FontRef& Font() const { return style.font; }
   /// Swaps the font at run time (a new language); the next frame draws with it.
   void SetFont(FontRef font) { style.font = std::move(font); }
