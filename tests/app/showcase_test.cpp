@@ -1,7 +1,5 @@
 // The engine on one screen, through the real renderer offscreen: the rigged hero running in the forest
 // and outlined interface text in six scripts (showcase-*.png in the temporary folder).
-#include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -12,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
+#include "support/picture.h"
 
 namespace {
 
@@ -34,22 +33,6 @@ children:
           Chinese: {components: {RectTransform: {sizeDelta: [1800, 110]}, UiText: {text: "关卡完成！", size: 80, align: Center, font: NotoSansCJK-SC}}}
 )";
 
-/// Counts pixels that differ between two screenshots of the same size.
-int DifferentPixels(const std::string& a, const std::string& b) {
-  SDL_Surface* sa = IMG_Load(a.c_str());
-  SDL_Surface* sb = IMG_Load(b.c_str());
-  int differ = -1;
-  if (sa && sb && sa->w == sb->w && sa->h == sb->h && sa->pitch == sb->pitch) {
-    differ = 0;
-    const auto* pa = static_cast<const unsigned char*>(sa->pixels);
-    const auto* pb = static_cast<const unsigned char*>(sb->pixels);
-    for (int i = 0; i < sa->h * sa->pitch; i += sa->format->BytesPerPixel) differ += pa[i] != pb[i];
-  }
-  SDL_FreeSurface(sa);
-  SDL_FreeSurface(sb);
-  return differ;
-}
-
 TEST(Showcase, HeroInMotionAndTextInSixScripts) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::EngineConfig config;
@@ -70,7 +53,7 @@ TEST(Showcase, HeroInMotionAndTextInSixScripts) {
   for (int i = 0; i < 7; ++i) game->RunFrame(false);
   ASSERT_TRUE(game->Renderer().Screenshot(second));
   // Only the running hero moves between the two pictures: some pixels change, but few.
-  const int differ = DifferentPixels(first, second);
+  const int differ = testing_support::Picture(first).DifferentPixels(testing_support::Picture(second));
   EXPECT_GT(differ, 500);
   EXPECT_LT(differ, 1280 * 720 / 20);
   EXPECT_EQ(game->Log().ErrorCount(), 0u);

@@ -31,6 +31,15 @@ struct Sprite {
   Vec2 PivotPixels() const { return pivot * pixelSize; }
 };
 
+/// Two nine-slice insets that do not fit their span shrink together, so that the corners still meet.
+inline void FitInsets(float& a, float& b, float span) {
+  if (a + b > span && a + b > 0) {
+    const float k = span / (a + b);
+    a *= k;
+    b *= k;
+  }
+}
+
 struct Vertex {
   Vec2 position;  // world units (world passes) or target pixels, y down (screen passes)
   Color color;

@@ -60,16 +60,8 @@ class Mesh {
 void Sliced(Mesh& mesh, const Sprite& s, const Rect& r) {
   float left = s.border[0] / s.pixelsPerUnit, bottom = s.border[1] / s.pixelsPerUnit;
   float right = s.border[2] / s.pixelsPerUnit, top = s.border[3] / s.pixelsPerUnit;
-  if (left + right > r.w && left + right > 0) {
-    const float k = r.w / (left + right);
-    left *= k;
-    right *= k;
-  }
-  if (bottom + top > r.h && bottom + top > 0) {
-    const float k = r.h / (bottom + top);
-    bottom *= k;
-    top *= k;
-  }
+  FitInsets(left, right, r.w);
+  FitInsets(bottom, top, r.h);
   const float du = s.uv.w / s.pixelSize.x, dv = s.uv.h / s.pixelSize.y;  // per atlas pixel
   const float u0 = s.uv.x, u3 = s.uv.x + s.uv.w;
   const float vBottom = s.uv.y + s.uv.h, vTop = s.uv.y;  // v runs down the page

@@ -71,16 +71,8 @@ void Image::EmitSliced(DrawList& out, const Rect& r, Color c) const {
   // Borders in sprite pixels: left, bottom, right, top. Drawn one canvas pixel per sprite pixel,
   // shrunk together when the rectangle is too small for both.
   float left = s->border[0], bottom = s->border[1], right = s->border[2], top = s->border[3];
-  if (left + right > r.w && left + right > 0) {
-    const float k = r.w / (left + right);
-    left *= k;
-    right *= k;
-  }
-  if (top + bottom > r.h && top + bottom > 0) {
-    const float k = r.h / (top + bottom);
-    top *= k;
-    bottom *= k;
-  }
+  FitInsets(left, right, r.w);
+  FitInsets(top, bottom, r.h);
   const float xs[4] = {r.x, r.x + left, r.XMax() - right, r.XMax()};
   const float ys[4] = {r.y, r.y + top, r.YMax() - bottom, r.YMax()};
   const float us[4] = {0, s->border[0] / s->pixelSize.x, 1 - s->border[2] / s->pixelSize.x, 1};

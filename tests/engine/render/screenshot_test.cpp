@@ -2,6 +2,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/picture.h"
+
 #include <array>
 
 #include "engine/core/log.h"
@@ -15,34 +17,8 @@
 namespace engine {
 namespace {
 
-/// A PNG read back as RGB pixels.
-class Picture {
- public:
-  explicit Picture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (loaded) SDL_FreeSurface(loaded);
-  }
-  ~Picture() {
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  bool Ok() const { return surface_ != nullptr; }
-  int Width() const { return surface_->w; }
-  int Height() const { return surface_->h; }
-  std::array<int, 3> At(int x, int y) const {
-    const auto* p = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
-
-void ExpectColour(const Picture& picture, int x, int y, std::array<int, 3> expected, const char* what) {
-  const auto actual = picture.At(x, y);
-  for (int c = 0; c < 3; ++c)
-    EXPECT_NEAR(actual[c], expected[c], 3) << what << " at " << x << "," << y << " channel " << c;
-}
+using testing_support::ExpectColour;
+using testing_support::Picture;
 
 SpriteRenderer& Place(Engine& engine, const char* sprite, Vec2 at, int order = 0) {
   Object& o = engine.CreateObject(sprite);
@@ -93,17 +69,17 @@ TEST(RenderScreenshot, DrawsSpritesOffscreenWithPremultipliedBlending) {
   ASSERT_TRUE(shot.Ok());
   ASSERT_EQ(shot.Width(), 320);
   ASSERT_EQ(shot.Height(), 180);
-  ExpectColour(shot, 5, 170, {51, 102, 153}, "background");
+  ExpectColour(shot, 5, 170, {51, 102, 153}, 3, "background");
   // Half of (40, 90, 240) over (230, 40, 50): premultiplied, so the blue counts once.
-  ExpectColour(shot, 70, 112, {135, 65, 145}, "blue over red");
-  ExpectColour(shot, 60, 89, {51, 102, 153}, "just above the red");
-  ExpectColour(shot, 165, 150, {56, 32, 74}, "frame corner");
-  ExpectColour(shot, 216, 112, {255, 250, 234}, "frame middle");
-  ExpectColour(shot, 270, 112, {56, 32, 74}, "frame's stretched right edge");
-  ExpectColour(shot, 115, 22, {60, 200, 80}, "green from the second page");
-  ExpectColour(shot, 305, 5, {255, 255, 255}, "screen pass");
-  ExpectColour(shot, 110, 170, {255, 255, 255}, "inside the mask");
-  ExpectColour(shot, 130, 170, {51, 102, 153}, "outside the mask");
+  ExpectColour(shot, 70, 112, {135, 65, 145}, 3, "blue over red");
+  ExpectColour(shot, 60, 89, {51, 102, 153}, 3, "just above the red");
+  ExpectColour(shot, 165, 150, {56, 32, 74}, 3, "frame corner");
+  ExpectColour(shot, 216, 112, {255, 250, 234}, 3, "frame middle");
+  ExpectColour(shot, 270, 112, {56, 32, 74}, 3, "frame's stretched right edge");
+  ExpectColour(shot, 115, 22, {60, 200, 80}, 3, "green from the second page");
+  ExpectColour(shot, 305, 5, {255, 255, 255}, 3, "screen pass");
+  ExpectColour(shot, 110, 170, {255, 255, 255}, 3, "inside the mask");
+  ExpectColour(shot, 130, 170, {51, 102, 153}, 3, "outside the mask");
 
   // The target follows the window's size.
   engine->Window().Resize(160, 90);
@@ -113,7 +89,7 @@ TEST(RenderScreenshot, DrawsSpritesOffscreenWithPremultipliedBlending) {
   ASSERT_TRUE(small.Ok());
   EXPECT_EQ(small.Width(), 160);
   EXPECT_EQ(small.Height(), 90);
-  ExpectColour(small, 35, 56, {135, 65, 145}, "blue over red, at half size");
+  ExpectColour(small, 35, 56, {135, 65, 145}, 3, "blue over red, at half size");
 }
 
 TEST(RenderScreenshot, WithoutGraphicsThereIsNothingToShoot) {

@@ -5,6 +5,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/picture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -28,48 +30,7 @@ using engine::Vec2;
 
 namespace {
 
-/// A screenshot read back as RGBA.
-class Picture {
- public:
-  explicit Picture(const std::string& path) {
-    if (SDL_Surface* loaded = IMG_Load(path.c_str())) {
-      surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-      SDL_FreeSurface(loaded);
-    }
-  }
-  ~Picture() {
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  Picture(const Picture&) = delete;
-  Picture& operator=(const Picture&) = delete;
-  bool Ok() const { return surface_ != nullptr; }
-
-  /// The pixels inside a rectangle that are within 0.1 (summed over channels) of a colour: how many,
-  /// and the lowest row that has one (-1 for none).
-  struct Found {
-    int count = 0;
-    int bottom = -1;
-  };
-  Found Find(const Rect& r, Color colour) const {
-    Found found;
-    for (int y = std::max(0, static_cast<int>(r.y)); y < std::min(surface_->h, static_cast<int>(r.YMax()));
-         ++y)
-      for (int x = std::max(0, static_cast<int>(r.x)); x < std::min(surface_->w, static_cast<int>(r.XMax()));
-           ++x) {
-        const auto* p = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        const float d = std::fabs(p[0] / 255.f - colour.r) + std::fabs(p[1] / 255.f - colour.g) +
-                        std::fabs(p[2] / 255.f - colour.b);
-        if (d < 0.1f) {
-          ++found.count;
-          found.bottom = y;
-        }
-      }
-    return found;
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
+using testing_support::Picture;
 
 TEST(TextScreen, OutlinedTextInSixScriptsOnTheRealRenderer) {
   engine::EngineConfig config;

@@ -4,6 +4,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/picture.h"
+
 #include <array>
 #include <filesystem>
 
@@ -20,34 +22,10 @@
 namespace engine::testing {
 namespace {
 
+using testing_support::ExpectColour;
+using testing_support::Picture;
+
 std::string UiFixtures() { return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string(); }
-
-/// A PNG read back as RGB pixels.
-class Picture {
- public:
-  explicit Picture(const std::string& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded) surface_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    if (loaded) SDL_FreeSurface(loaded);
-  }
-  ~Picture() {
-    if (surface_) SDL_FreeSurface(surface_);
-  }
-  bool Ok() const { return surface_ != nullptr; }
-  std::array<int, 3> At(int x, int y) const {
-    const auto* p = static_cast<const unsigned char*>(surface_->pixels) + y * surface_->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-  }
-
- private:
-  SDL_Surface* surface_ = nullptr;
-};
-
-void ExpectColour(const Picture& shot, int x, int y, std::array<int, 3> want, const char* what) {
-  const auto got = shot.At(x, y);
-  for (int c = 0; c < 3; ++c)
-    EXPECT_NEAR(got[c], want[c], 6) << what << " at " << x << "," << y << " channel " << c;
-}
 
 // A victory-like dialog on a 1280 x 720 window: the canvas is 1920 x 1080, drawn at 2/3.
 constexpr const char* kDialog = R"(
@@ -179,17 +157,17 @@ TEST(UiScreenshot, ADialogOfWidgetsDrawsOffscreen) {
     for (std::size_t i = 0; i < 3; ++i) c[i] = (c[i] * 3 + dim[i] * 7) / 10;
     return c;
   };
-  ExpectColour(shot, 20, 20, dimmed({69, 176, 245}), "the sky under the dim");
-  ExpectColour(shot, 115, 225, dimmed({0x78, 0xd8, 0x3d}), "the bubble's face under the dim");
-  ExpectColour(shot, 140, 218, dimmed({0xf5, 0xb0, 0x40}), "the star at the bubble's left");
-  ExpectColour(shot, 420, 150, {0xff, 0xf7, 0xe0}, "the dialog's paper");
-  ExpectColour(shot, 420, 138, {0x38, 0x20, 0x4a}, "the dialog's inner ink line");
+  ExpectColour(shot, 20, 20, dimmed({69, 176, 245}), 6, "the sky under the dim");
+  ExpectColour(shot, 115, 225, dimmed({0x78, 0xd8, 0x3d}), 6, "the bubble's face under the dim");
+  ExpectColour(shot, 140, 218, dimmed({0xf5, 0xb0, 0x40}), 6, "the star at the bubble's left");
+  ExpectColour(shot, 420, 150, {0xff, 0xf7, 0xe0}, 6, "the dialog's paper");
+  ExpectColour(shot, 420, 138, {0x38, 0x20, 0x4a}, 6, "the dialog's inner ink line");
   // The bar fills 0.65 of the row (canvas 552..1368 across, 426..506 down).
-  ExpectColour(shot, 500, 318, {0xff, 0xd5, 0x3c}, "the filled part of the bar");
-  ExpectColour(shot, 800, 318, {0xf6, 0xde, 0xb0}, "the row past the fill");
+  ExpectColour(shot, 500, 318, {0xff, 0xd5, 0x3c}, 6, "the filled part of the bar");
+  ExpectColour(shot, 800, 318, {0xf6, 0xde, 0xb0}, 6, "the row past the fill");
   // The list is clipped to its mask: its third row stops at the mask's bottom edge.
-  ExpectColour(shot, 640, 462, {98, 203, 53}, "the green row inside the list");
-  ExpectColour(shot, 640, 470, {0xff, 0xf1, 0xd0}, "the paper under the list's edge");
+  ExpectColour(shot, 640, 462, {98, 203, 53}, 6, "the green row inside the list");
+  ExpectColour(shot, 640, 470, {0xff, 0xf1, 0xd0}, 6, "the paper under the list's edge");
 }
 
 }  // namespace
