@@ -3,6 +3,7 @@
 #include "data/components.h"
 #include "engine/assets/assets.h"
 #include "engine/components.h"
+#include "gameplay/components.h"
 #include "toolkit/components.h"
 
 namespace nubo {
@@ -11,6 +12,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
   RegisterDataComponents(registry);
   RegisterToolkitComponents(registry);
+  RegisterGameplayComponents(registry);
 }
 
 std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config) {
