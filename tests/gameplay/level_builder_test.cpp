@@ -49,7 +49,9 @@ TEST(LevelBuilder, GroundTakesItsEdgesAndCornersFromItsNeighbours) {
       "        .###.#.\n"
       "        ####...\n");
   const RoomPlan& room = plan.rooms[0];
-  ASSERT_EQ(room.width, 7);
+  // Seven columns drawn; a room narrower than the widest view repeats its last column.
+  ASSERT_EQ(room.width, RoomPlan::kMinColumns);
+  EXPECT_EQ(room.At(RoomPlan::kMinColumns - 1, 5), '.');
   struct Case {
     int column, row;
     const char* part;
@@ -63,6 +65,23 @@ TEST(LevelBuilder, GroundTakesItsEdgesAndCornersFromItsNeighbours) {
   // The room's ends go on past its edges: the first column is no edge.
   EXPECT_EQ(room.At(0, 0), '#');
   EXPECT_EQ(room.At(4, 0), '.');  // a pit runs to the floor
+}
+
+TEST(LevelBuilder, AFirstRowOfGroundIsARoofUpToTheTop) {
+  const LevelPlan plan = Parse(
+      "      - |\n"
+      "        ####\n"
+      "        #..#\n"
+      "        ....\n"
+      "        ####\n");
+  const RoomPlan& room = plan.rooms[0];
+  EXPECT_EQ(room.At(1, RoomPlan::kRows - 1), '#');
+  EXPECT_EQ(room.At(1, 6), '#');
+  EXPECT_EQ(room.At(1, 5), '.');
+  EXPECT_EQ(GroundPart(room, plan.legend, 1, RoomPlan::kRows - 1), "ground-fill-0");  // no grass on a roof
+  // A row that is only partly ground is a floating block, not a roof.
+  const LevelPlan open = Parse("      - |\n        .##.\n        ....\n        ####\n");
+  EXPECT_EQ(open.rooms[0].At(1, 6), '.');
 }
 
 TEST(LevelBuilder, MergesGroundIntoFewBoxesAndRunsOfPlatform) {
@@ -82,7 +101,7 @@ TEST(LevelBuilder, MergesGroundIntoFewBoxesAndRunsOfPlatform) {
   ASSERT_EQ(solids.size(), 3u);
   EXPECT_EQ(solids[0], (engine::Rect{0, 0, 5, 4}));
   EXPECT_EQ(solids[1], (engine::Rect{5, 5, 3, 1}));
-  EXPECT_EQ(solids[2], (engine::Rect{7, 0, 5, 4}));
+  EXPECT_EQ(solids[2], (engine::Rect{7, 0, RoomPlan::kMinColumns - 7, 4}));
   ASSERT_EQ(tiles.platforms.size(), 2u);
   EXPECT_EQ(tiles.platforms[0], (engine::Rect{4, 7, 3, 1}));
   EXPECT_EQ(tiles.platforms[1], (engine::Rect{9, 7, 2, 1}));
@@ -164,7 +183,7 @@ TEST(LevelBuilder, BuildsRoomsWithTotalsFromWhatIsPlaced) {
   EXPECT_EQ(first.TotalScore(), 4 * 100 + 500);
   EXPECT_EQ(level->GetMap(1)->MapType(), MapType::Profound);
   // The room's rectangle: its width in tiles, 17 high.
-  EXPECT_EQ(first.Tiled()->Rect(), (engine::Rect{0, 0, 8 * 0.68f, 17 * 0.68f}));
+  EXPECT_EQ(first.Tiled()->Rect(), (engine::Rect{0, 0, RoomPlan::kMinColumns * 0.68f, 17 * 0.68f}));
   // A coin stands in the middle of its cell.
   EXPECT_EQ(first.CoinItems()[0]->Position(),
             (engine::Vec2{3.5f * 0.68f, 4.5f * 0.68f}));  // rows from the floor up

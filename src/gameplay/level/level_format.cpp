@@ -135,9 +135,16 @@ bool ParseRoom(const std::string& name, const engine::DataNode& node, const std:
     std::size_t width = 0;
     for (const auto& row : rows) width = std::max(width, row.size());
     const int n = static_cast<int>(rows.size());
+    // A first row of nothing but ground is a roof: it goes on up to the room's top.
+    const bool roof =
+        n > 1 && rows[0].size() == width && std::all_of(rows[0].begin(), rows[0].end(), [&](char m) {
+          auto it = legend.find(m);
+          return it != legend.end() && it->second.kind == LegendMark::Kind::Ground;
+        });
     for (int r = 0; r < RoomPlan::kRows; ++r) {
       // Written row i sits at kGroundRows - 1 + (n - 1 - i); below the ground line the last row repeats.
-      const int i = r < RoomPlan::kGroundRows - 1 ? n - 1 : n - 1 - (r - (RoomPlan::kGroundRows - 1));
+      int i = r < RoomPlan::kGroundRows - 1 ? n - 1 : n - 1 - (r - (RoomPlan::kGroundRows - 1));
+      if (i < 0 && roof) i = 0;
       const bool written = i >= 0;
       const bool repeated = r < RoomPlan::kGroundRows - 1;
       for (std::size_t c = 0; c < width; ++c) {
@@ -159,6 +166,15 @@ bool ParseRoom(const std::string& name, const engine::DataNode& node, const std:
       }
     }
     room.width += static_cast<int>(width);
+  }
+  while (room.width < RoomPlan::kMinColumns) {
+    for (int r = 0; r < RoomPlan::kRows; ++r) {
+      std::string& row = room.cells[static_cast<std::size_t>(r)];
+      auto last = legend.find(row.back());
+      row += last != legend.end() && last->second.kind == LegendMark::Kind::Prefab ? '.' : row.back();
+      room.lines[static_cast<std::size_t>(r)].push_back(room.lines[static_cast<std::size_t>(r)].back());
+    }
+    ++room.width;
   }
   return true;
 }

@@ -16,7 +16,8 @@
 ///
 /// A room is 17 tiles high. A section's last row is the ground line, the fourth row from the floor,
 /// and is repeated down to the floor; rows above it go up from there, and empty ones need not be
-/// written. Marks come from the shared legend (Level/legend) and the level's own.
+/// written. A first row of nothing but ground is a roof and goes on up to the top. Marks come from the shared
+/// legend (Level/legend) and the level's own.
 
 #include <map>
 #include <string>
@@ -43,6 +44,9 @@ struct RoomPlan {
   /// Rooms are this many tiles high; the lowest kGroundRows are ground.
   static constexpr int kRows = 17;
   static constexpr int kGroundRows = 4;
+  /// The fewest columns a room has: the view of the widest screen kept (21:9, 10 units high).
+  /// A narrower room repeats its last column, so that no screen shape looks past its end.
+  static constexpr int kMinColumns = 35;
 
   std::string name;
   std::string theme;
