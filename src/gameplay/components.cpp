@@ -6,6 +6,8 @@
 #include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/map_item.h"
+#include "gameplay/move_sentinel.h"
+#include "gameplay/move_sentinel_fly.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -24,6 +26,8 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<CamEffectDrop>("CamEffectDrop");
   registry.Add<CamEffectVibration>("CamEffectVibration");
   registry.Add<BgControl>("BgControl");
+  registry.Add<MoveSentinel>("MoveSentinel");
+  registry.Add<MoveSentinelFly>("MoveSentinelFly");
 }
 
 }  // namespace nubo

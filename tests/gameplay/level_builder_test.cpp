@@ -5,6 +5,8 @@
 
 #include "data/game_data.h"
 #include "engine/assets/data_node.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "gameplay/level/level_tiles.h"
 #include "gameplay/level_fixture.h"
 #include "gameplay/tiled_control.h"
@@ -184,6 +186,13 @@ TEST(LevelBuilder, BuildsRoomsWithTotalsFromWhatIsPlaced) {
   EXPECT_EQ(level->GetMap(1)->MapType(), MapType::Profound);
   // The room's rectangle: its width in tiles, 17 high.
   EXPECT_EQ(first.Tiled()->Rect(), (engine::Rect{0, 0, RoomPlan::kMinColumns * 0.68f, 17 * 0.68f}));
+  // The floor is one box on the ground layer, and counts as ground for what touches it.
+  std::vector<engine::BoxCollider*> boxes;
+  first.GetObject().FindAllInChildren(boxes, true);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->Size(), (engine::Vec2{RoomPlan::kMinColumns * 0.68f, 4 * 0.68f}));
+  EXPECT_EQ(boxes[0]->GetObject().Layer(), engine->Physics().LayerIndex("Ground"));
+  EXPECT_NE(dynamic_cast<IGround*>(boxes[0]->GetObject().Find<Map::ItemGround>()), nullptr);
   // A coin stands in the middle of its cell.
   EXPECT_EQ(first.CoinItems()[0]->Position(),
             (engine::Vec2{3.5f * 0.68f, 4.5f * 0.68f}));  // rows from the floor up

@@ -5,6 +5,8 @@
 #include "engine/assets/assets.h"
 #include "engine/assets/data_node.h"
 #include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -228,6 +230,29 @@ bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, std::string
       o.SetPosition(world({t.cells.x, t.cells.y}) + s->pivot * size);
     }
     tiled.AddItem(AddItem(o, t.role));
+  }
+
+  // Ground and walls are few boxes on the ground layer, each marked as ground for what touches it.
+  engine::Object& solids = engine.CreateObject("Solids", &room);
+  const int groundLayer = std::max(engine.Physics().LayerIndex(kGroundLayer), 0);
+  auto box = [&](const char* name, engine::Rect cells, float height, bool top) -> engine::Object& {
+    engine::Object& o = engine.CreateObject(name, &solids);
+    o.SetLayer(groundLayer);
+    const engine::Vec2 size{cells.w * kTile, height * kTile};
+    const float y = top ? (cells.y + cells.h) * kTile - size.y / 2 : (cells.y + cells.h / 2) * kTile;
+    o.SetPosition(origin + engine::Vec2{(cells.x + cells.w / 2) * kTile, y});
+    o.Add<engine::BoxCollider>().SetSize(size);
+    return o;
+  };
+  for (const engine::Rect& r : tiles.solids)
+    tiled.AddItem(box("Ground", r, r.h, false).Add<Map::ItemGround>());
+  for (const engine::Rect& r : tiles.barriers)
+    tiled.AddItem(box("Barrier", r, r.h, false).Add<Map::ItemBarrier>());
+  for (const engine::Rect& r : tiles.platforms) {
+    engine::Object& o = box("Platform", r, kPlatformThickness, true);
+    o.Find<engine::BoxCollider>()->SetUsedByEffector(true);
+    o.Add<engine::PlatformEffector>();
+    tiled.AddItem(o.Add<Map::ItemPlatform>());
   }
 
   engine::Object& objects = engine.CreateObject("Objects", &room);

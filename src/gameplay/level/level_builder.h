@@ -24,6 +24,8 @@ class LevelAsset final : public engine::Resource {
   static constexpr float kViewHalfHeight = 5;
   /// A one-way platform's box along the top of its tiles, in tiles.
   static constexpr float kPlatformThickness = 0.3f;
+  /// The physics layer of ground, walls and platforms.
+  static constexpr const char* kGroundLayer = "Ground";
 
   /// Reads the level at `path` (file `path`.yaml) with the shared legend; null with "file:line: why".
   static std::shared_ptr<const LevelAsset> Load(engine::Engine& engine, const std::string& path,
