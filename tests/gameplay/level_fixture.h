@@ -18,7 +18,7 @@
 
 namespace level_testing {
 
-/// A folder holding the shipped Level/legend and data/themes, and `files` (path to text) beside them.
+/// A folder holding the shipped Level/legend, data/themes and physics layers, and `files` (path to text) beside them.
 inline std::string MakeAssetDir(const std::string& name, const std::map<std::string, std::string>& files) {
   namespace fs = std::filesystem;
   const std::string shipped = NUBO_DEFAULT_ASSETS;
@@ -27,6 +27,7 @@ inline std::string MakeAssetDir(const std::string& name, const std::map<std::str
   fs::create_directories(dir + "/Level");
   fs::copy(shipped + "/Level/legend.yaml", dir + "/Level/legend.yaml");
   fs::copy(shipped + "/data", dir + "/data", fs::copy_options::recursive);
+  fs::copy(shipped + "/physics.yaml", dir + "/physics.yaml");
   for (const auto& [path, text] : files) {
     fs::create_directories(fs::path(dir + "/" + path).parent_path());
     std::ofstream(dir + "/" + path) << text;
