@@ -7,6 +7,7 @@
 #include "engine/assets/data_node.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "gameplay/level/level_tiles.h"
 #include "gameplay/level_fixture.h"
 #include "gameplay/tiled_control.h"
@@ -200,6 +201,32 @@ TEST(LevelBuilder, BuildsRoomsWithTotalsFromWhatIsPlaced) {
   EXPECT_EQ(level->TotalCoin(), 7);
   EXPECT_EQ(level->TotalScore(), 1000);
   EXPECT_EQ(first.CoinItems()[0]->Map(), &first);
+}
+
+TEST(LevelBuilder, BodiesComeToRestOnTheGroundLineAndOnPlatforms) {
+  const std::string dir = MakeAssetDir("rest", {{"Level/T/1_Lv.yaml",
+                                                 "rooms:\n  r:\n    theme: forest\n    sections:\n"
+                                                 "      - |\n        ..====..\n        ........\n"
+                                                 "        ........\n        ########\n"}});
+  auto engine = MakeLevelEngine(dir);
+  LevelControl* level = BuildLevel(*engine, "Level/T/1_Lv");
+  ASSERT_NE(level, nullptr);
+  level->GetMap(0)->GetObject().SetActive(true);
+  auto drop = [&](float x, float y) {
+    engine::Object& o = engine->CreateObject("Crate");
+    o.SetPosition({x, y});
+    o.Add<engine::Rigidbody>();
+    o.Add<engine::BoxCollider>().SetSize({0.5f, 0.5f});
+    return &o;
+  };
+  engine::Object* onGround = drop(0.5f, 4);
+  engine::Object* onPlatform = drop(1.8f, 8 * 0.68f);
+  engine::Object* fromBelow = drop(3.6f, 5.2f * 0.68f);  // rises through the platform from below
+  fromBelow->Find<engine::Rigidbody>()->SetVelocity({0, 6});
+  testing_support::RunFrames(*engine, 120);
+  EXPECT_NEAR(onGround->Position().y, 4 * 0.68f + 0.25f, 0.02f);
+  EXPECT_NEAR(onPlatform->Position().y, 7 * 0.68f + 0.25f, 0.02f);
+  EXPECT_NEAR(fromBelow->Position().y, 7 * 0.68f + 0.25f, 0.02f);  // through it, then standing on it
 }
 
 TEST(LevelBuilder, AMissingPrefabStopsTheLoadWhereItIsUsed) {
