@@ -2,6 +2,7 @@
 
 #include "toolkit/camera/became_visible.h"
 #include "toolkit/camera/camera_rect.h"
+#include "toolkit/camera/fix_resolution_canvas.h"
 #include "toolkit/localized/language_control.h"
 #include "toolkit/localized/language_text_ui.h"
 #include "toolkit/localized/localized_manager.h"
@@ -41,6 +42,7 @@ void RegisterToolkitComponents(engine::ComponentRegistry& registry) {
 
   registry.Add<CameraRect>("CameraRect");
   registry.Add<BecameVisible>("BecameVisible");
+  registry.Add<FixResolutionCanvas>("FixResolutionCanvas");
 }
 
 }  // namespace nubo
