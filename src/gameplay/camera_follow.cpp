@@ -26,8 +26,10 @@ CameraRect* CameraFollow::CamRect() const {
 
 void CameraFollow::Init(MapControl& map, BgControl* bg) {
   background = bg;
+  room = &map;
   const CameraRect* view = CamRect();
-  const float half = view ? view->Width() * 0.5f : 0.f;
+  fittedWidth = view ? view->Width() : 0.f;
+  const float half = fittedWidth * 0.5f;
   const TiledControl* tiled = map.Tiled();
   const engine::Rect r = tiled ? tiled->Rect() : engine::Rect{};
   minPosX = r.x + half;
@@ -35,6 +37,14 @@ void CameraFollow::Init(MapControl& map, BgControl* bg) {
   minPosY = r.y + (view ? view->OrthographicSize() : 0.f);
   minPosY_FollowNubo = std::max(minPosY, minPosY + addHeight);
   maxPosY = std::max(minPosY, minPosY + addMaxHeight);
+}
+
+void CameraFollow::Refit() {
+  MapControl* map = room.Get();
+  if (!map) return;
+  Init(*map, background.Get());
+  SetPosition(GetObject().Position());
+  if (auto* bg = background.Get()) bg->SortingLayer(*this);
 }
 
 void CameraFollow::Set_Follow(NuboControl& hero) {
@@ -70,6 +80,8 @@ void CameraFollow::MoveTo(engine::Vec2 position) {
 }
 
 void CameraFollow::Update() {
+  // A resized window changes the view's width: the limits and the background follow it.
+  if (const CameraRect* view = CamRect(); view && room && view->Width() != fittedWidth) Refit();
   const float dt = GetEngine().GetTime().deltaTime;
   const engine::Vec2 here = GetObject().Position();
   if (isLockPosition) {

@@ -37,6 +37,8 @@ class CameraFollow final : public engine::Component {
   float VelocityY() const { return velocityY; }
 
   void Init(MapControl& map, BgControl* bg);
+  /// Limits and background again for a view of another width (the window was resized).
+  void Refit();
   void Set_Follow(NuboControl& hero);
   void Set_UnFollow() { nubo.Reset(); }
   void Set_LockPosition(float positionX, float velocity);
@@ -57,6 +59,8 @@ class CameraFollow final : public engine::Component {
   float acc_VelocityY = -1;       // the vertical glide's slowing
   float time_VelocityY = 0.5f;    // seconds the vertical glide takes
   engine::Ref<BgControl> background;
+  engine::Ref<MapControl> room;
+  float fittedWidth = 0;  // the view width the limits were made for
   mutable engine::Ref<CameraRect> camRect;
   mutable bool camRectLooked = false;
   engine::Ref<NuboControl> nubo;

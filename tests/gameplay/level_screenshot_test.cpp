@@ -90,6 +90,18 @@ class LevelView {
   NuboControl* nubo = nullptr;
 };
 
+/// The view's bottom rows are ground and its top corners scenery, never the bare clear colour.
+void ExpectFilled(const std::string& path, MapControl& map) {
+  Picture picture(path);
+  ASSERT_TRUE(picture.Ok()) << path;
+  const engine::Color sky = map.Camera()->Find<engine::Camera>()->BackgroundColor();
+  const std::array<int, 3> clear{static_cast<int>(sky.r * 255 + 0.5f), static_cast<int>(sky.g * 255 + 0.5f),
+                                 static_cast<int>(sky.b * 255 + 0.5f)};
+  for (int x : {1, picture.Width() / 2, picture.Width() - 2})
+    for (int y : {1, picture.Height() - 2})
+      EXPECT_NE(picture.At(x, y), clear) << path << " at " << x << "," << y;
+}
+
 TEST(LevelScreenshot, EveryRoomFillsTheViewAtEveryShape) {
   const std::array<std::array<int, 2>, 4> sizes{{{1024, 768}, {1280, 720}, {1920, 1080}, {2520, 1080}}};
   const Shot shots[] = {{"meadow", 6}, {"cave", 8}, {"reef", 6}};
@@ -102,17 +114,26 @@ TEST(LevelScreenshot, EveryRoomFillsTheViewAtEveryShape) {
       const std::string path = ::testing::TempDir() + "/level_" + shot.room + "_" + std::to_string(size[0]) +
                                "x" + std::to_string(size[1]) + ".png";
       ASSERT_TRUE(view.engine->Renderer().Screenshot(path));
-      Picture picture(path);
-      ASSERT_TRUE(picture.Ok());
-      // The view's bottom rows are ground, and its top corners are scenery, never the bare clear colour.
-      const engine::Color sky = map->Camera()->Find<engine::Camera>()->BackgroundColor();
-      const std::array<int, 3> clear{static_cast<int>(sky.r * 255 + 0.5f),
-                                     static_cast<int>(sky.g * 255 + 0.5f),
-                                     static_cast<int>(sky.b * 255 + 0.5f)};
-      for (int x : {1, picture.Width() / 2, picture.Width() - 2})
-        for (int y : {1, picture.Height() - 2})
-          EXPECT_NE(picture.At(x, y), clear) << path << " at " << x << "," << y;
+      ExpectFilled(path, *map);
     }
+  }
+}
+
+TEST(LevelScreenshot, ResizingTheWindowInARoomLeavesNoGaps) {
+  LevelView view(1024, 768);
+  ASSERT_NE(view.level, nullptr);
+  MapControl* map = view.Enter({"meadow", 3});
+  ASSERT_NE(map, nullptr);
+  // Wider, square, then back: the camera's limits, the culled tiles and the layers follow each size.
+  for (const auto& size : {std::array<int, 2>{2520, 1080}, {1080, 1080}, {1920, 1080}}) {
+    view.engine->Window().Resize(size[0], size[1]);
+    testing_support::RunFrames(*view.engine, 2);
+    const std::string path = ::testing::TempDir() + "/level_resized_" + std::to_string(size[0]) + "x" +
+                             std::to_string(size[1]) + ".png";
+    ASSERT_TRUE(view.engine->Renderer().Screenshot(path));
+    ExpectFilled(path, *map);
+    // The view stays inside the room.
+    EXPECT_GE(map->Camera()->CamRect()->Left(), map->Tiled()->Rect().x - 1e-3f) << path;
   }
 }
 
