@@ -18,7 +18,8 @@
 
 namespace level_testing {
 
-/// A folder holding the shipped Level/legend, data/themes and physics layers, and `files` (path to text) beside them.
+/// A folder holding the shipped Level/legend, data/themes and physics layers, and `files` (path to
+/// text) beside them.
 inline std::string MakeAssetDir(const std::string& name, const std::map<std::string, std::string>& files) {
   namespace fs = std::filesystem;
   const std::string shipped = NUBO_DEFAULT_ASSETS;
