@@ -51,6 +51,13 @@ std::uint64_t ScatterSeed(const std::string& file, const std::string& room) {
   return h;
 }
 
+/// "Level/1_The_Forest/1_Lv.yaml" is the level "1_Lv".
+std::string LevelName(const std::string& file) {
+  const std::size_t slash = file.find_last_of('/');
+  const std::string base = slash == std::string::npos ? file : file.substr(slash + 1);
+  return base.substr(0, base.rfind(".yaml"));
+}
+
 template <class T>
 void Collect(engine::Object& placed, std::vector<engine::Ref<T>>& into) {
   std::vector<T*> found;
@@ -141,9 +148,7 @@ bool LevelAsset::Prepare(engine::Engine& engine, std::string& error) {
 
 engine::Object* LevelAsset::Instantiate(engine::Object* parent, std::string& error) const {
   engine::Engine& engine = engine::Engine::Current();
-  const std::string name =
-      plan.file.substr(plan.file.find_last_of('/') + 1, plan.file.size() - plan.file.find_last_of('/') - 6);
-  engine::Object& level = engine.CreateObject(name, parent);
+  engine::Object& level = engine.CreateObject(LevelName(plan.file), parent);
   auto& control = level.Add<LevelControl>();
   control.SetTime(plan.time);
   control.SetScoreStars(plan.stars[0], plan.stars[1], plan.stars[2]);
@@ -158,17 +163,17 @@ engine::Object* LevelAsset::Instantiate(engine::Object* parent, std::string& err
 
 bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, std::string& error) const {
   engine::Engine& engine = engine::Engine::Current();
-  const RoomPlan& plan_ = plan.rooms[index];
-  const LevelTheme& theme = *themes.at(plan_.theme);
+  const RoomPlan& drawn = plan.rooms[index];
+  const LevelTheme& theme = *themes.at(drawn.theme);
   const engine::Vec2 origin{0, static_cast<float>(index) * kRoomSpacing};
   auto world = [&](engine::Vec2 tiles) { return origin + tiles * kTile; };
 
-  engine::Object& room = engine.CreateObject(plan_.name, &level);
+  engine::Object& room = engine.CreateObject(drawn.name, &level);
   room.SetPosition(origin);
   auto& map = room.Add<MapControl>();
   auto& tiled = room.Add<TiledControl>();
-  tiled.SetRect({origin.x, origin.y, static_cast<float>(plan_.width) * kTile, RoomPlan::kRows * kTile});
-  map.SetMapType(plan_.hasType ? plan_.type : theme.mapType);
+  tiled.SetRect({origin.x, origin.y, static_cast<float>(drawn.width) * kTile, RoomPlan::kRows * kTile});
+  map.SetMapType(drawn.hasType ? drawn.type : theme.mapType);
   level.Find<LevelControl>()->AddMap(map);
   MapControl::Contents contents = map.Fill();
 
@@ -204,14 +209,14 @@ bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, std::string
     contents.bgControl = &control;
   }
 
-  engine::Random scatter(ScatterSeed(plan.file, plan_.name));
-  const RoomTiles tiles = LayOutTiles(plan_, plan.legend, theme, scatter);
+  engine::Random scatter(ScatterSeed(plan.file, drawn.name));
+  const RoomTiles tiles = LayOutTiles(drawn, plan.legend, theme, scatter);
   engine::Object& tileRoot = engine.CreateObject("Tiles", &room);
   for (const TileSprite& t : tiles.sprites) {
     std::string why;
     const engine::Sprite* s = sprite(t.part, why);
     if (!s) {
-      error = fmt::format("{}: room '{}': theme '{}': {}", plan.file, plan_.name, plan_.theme, why);
+      error = fmt::format("{}: room '{}': theme '{}': {}", plan.file, drawn.name, drawn.theme, why);
       return false;
     }
     engine::Object& o = engine.CreateObject(t.part, &tileRoot);
@@ -257,16 +262,16 @@ bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, std::string
 
   engine::Object& objects = engine.CreateObject("Objects", &room);
   for (int r = 0; r < RoomPlan::kRows; ++r) {
-    for (int c = 0; c < plan_.width; ++c) {
-      const char ch = plan_.At(c, r);
+    for (int c = 0; c < drawn.width; ++c) {
+      const char ch = drawn.At(c, r);
       auto found = marks.find(ch);
       if (found == marks.end()) continue;
       const LegendMark& mark = plan.legend.at(ch);
       std::string why;
       engine::Object* placed = engine.Assets().Prefabs().Instantiate(*found->second.prefab, &objects, why);
       if (!placed) {
-        const int line = plan_.lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
-        error = fmt::format("{}:{}: room '{}': mark '{}' ({}): {}", plan.file, line, plan_.name, ch,
+        const int line = drawn.lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        error = fmt::format("{}:{}: room '{}': mark '{}' ({}): {}", plan.file, line, drawn.name, ch,
                             mark.prefab, why);
         return false;
       }
@@ -289,11 +294,11 @@ bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, std::string
     }
   }
 
-  const std::string music = plan_.music.empty() ? theme.music : plan_.music;
+  const std::string music = drawn.music.empty() ? theme.music : drawn.music;
   if (!music.empty()) {
     std::string why;
     if (!contents.musicBackground.Resolve(engine.Assets(), music, why))
-      engine.Log().Warning(fmt::format("{}: room '{}': {}", plan.file, plan_.name, why));
+      engine.Log().Warning(fmt::format("{}: room '{}': {}", plan.file, drawn.name, why));
   }
   contents.musicVolume = theme.musicVolume;
   return true;
