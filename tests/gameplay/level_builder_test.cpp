@@ -243,6 +243,17 @@ TEST(LevelBuilder, AMissingPrefabStopsTheLoadWhereItIsUsed) {
   EXPECT_NE(error.find("Level/T/2_Lv.yaml"), std::string::npos) << error;
 }
 
+TEST(LevelBuilder, DailyLevelsLoadFromTheirOwnFolder) {
+  const std::string dir = MakeAssetDir("daily", {{"Zandrel/DailyChallenge/d0.yaml",
+                                                  "rooms:\n  r:\n    theme: cave\n    sections:\n"
+                                                  "      - |\n        ####\n"}});
+  auto engine = MakeLevelEngine(dir);
+  LevelControl* level = BuildLevel(*engine, "Zandrel/DailyChallenge/d0");
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->GetObject().Name(), "d0");
+  EXPECT_EQ(level->GetMap(0)->GetObject().Name(), "r");
+}
+
 TEST(LevelBuilder, TheSelectedLevelLoadsAsAResource) {
   auto engine = testing_support::MakeLogicEngine();
   std::string error;
