@@ -3,6 +3,8 @@
 #include "data/components.h"
 #include "engine/assets/assets.h"
 #include "engine/components.h"
+#include "gameplay/components.h"
+#include "gameplay/level/level_builder.h"
 #include "toolkit/components.h"
 
 namespace nubo {
@@ -11,10 +13,15 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
   RegisterDataComponents(registry);
   RegisterToolkitComponents(registry);
+  RegisterGameplayComponents(registry);
 }
 
+void PrepareEngine(engine::Engine& engine) { RegisterLevelLoader(engine); }
+
 std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config) {
-  return std::make_unique<engine::Engine>(std::move(config), RegisterAllComponents);
+  auto engine = std::make_unique<engine::Engine>(std::move(config), RegisterAllComponents);
+  PrepareEngine(*engine);
+  return engine;
 }
 
 void StartGame(engine::Engine& engine) { engine.Assets().Prefabs().Instantiate(kFirstScene); }

@@ -8,6 +8,8 @@
 namespace nubo {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry);
+/// What the game adds to a new engine beside its components: the resource loaders of levels.
+void PrepareEngine(engine::Engine& engine);
 /// A new engine with every component class registered.
 std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config);
 /// Opens the first scene. The engine is made and the save prepared before this.

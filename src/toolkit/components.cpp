@@ -1,5 +1,8 @@
 #include "toolkit/components.h"
 
+#include "toolkit/camera/became_visible.h"
+#include "toolkit/camera/camera_rect.h"
+#include "toolkit/camera/fix_resolution_canvas.h"
 #include "toolkit/localized/language_control.h"
 #include "toolkit/localized/language_text_ui.h"
 #include "toolkit/localized/localized_manager.h"
@@ -36,6 +39,10 @@ void RegisterToolkitComponents(engine::ComponentRegistry& registry) {
   registry.Add<AnimRotation>("AnimRotation");
   registry.Add<AnimVibrate>("AnimVibrate");
   registry.Add<ButtonSwitch>("ButtonSwitch");
+
+  registry.Add<CameraRect>("CameraRect");
+  registry.Add<BecameVisible>("BecameVisible");
+  registry.Add<FixResolutionCanvas>("FixResolutionCanvas");
 }
 
 }  // namespace nubo

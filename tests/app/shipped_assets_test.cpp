@@ -45,6 +45,8 @@ TEST(ShippedAssets, EveryAssetLoads) {
       EXPECT_GT(clip.Length(), 0.f);
     } else if (top == "rigs" && ext == ".yaml") {
       EXPECT_NE(engine::LoadRig(e.Assets(), name, error), nullptr) << error;
+    } else if (name == "Level/legend") {
+      continue;  // the marks that every level reads, and so checks, with its own
     } else if (top == "data" && ext == ".yaml") {
       continue;  // records are typed: each is read, and checked, by the prefabs that name it
     } else if (name == "languages" && ext == ".csv") {

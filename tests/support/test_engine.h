@@ -19,10 +19,12 @@ inline engine::EngineConfig LogicConfig() {
 /// A fresh launch on a memory save; extra component classes may be registered for the test.
 inline std::unique_ptr<engine::Engine> MakeLogicEngine(
     const std::function<void(engine::ComponentRegistry&)>& extra = {}) {
-  return std::make_unique<engine::Engine>(LogicConfig(), [&](engine::ComponentRegistry& registry) {
+  auto engine = std::make_unique<engine::Engine>(LogicConfig(), [&](engine::ComponentRegistry& registry) {
     nubo::RegisterAllComponents(registry);
     if (extra) extra(registry);
   });
+  nubo::PrepareEngine(*engine);
+  return engine;
 }
 
 inline void RunFrames(engine::Engine& engine, int frames) {

@@ -1,0 +1,58 @@
+#include "engine/assets/data_node.h"
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+namespace engine {
+
+namespace {
+
+void Convert(const YAML::Node& node, DataNode& out) {
+  out.line = node.Mark().line >= 0 ? node.Mark().line + 1 : 0;
+  YAML::Emitter emitter;
+  emitter.SetMapFormat(YAML::Flow);
+  emitter.SetSeqFormat(YAML::Flow);
+  emitter << node;
+  out.flow = emitter.c_str();
+  switch (node.Type()) {
+    case YAML::NodeType::Scalar:
+      out.kind = DataNode::Kind::Scalar;
+      out.scalar = node.Scalar();
+      break;
+    case YAML::NodeType::Sequence:
+      out.kind = DataNode::Kind::List;
+      for (const auto& item : node) Convert(item, out.items.emplace_back());
+      break;
+    case YAML::NodeType::Map:
+      out.kind = DataNode::Kind::Map;
+      for (const auto& kv : node) {
+        auto& [key, value] = out.fields.emplace_back(kv.first.as<std::string>(), DataNode{});
+        Convert(kv.second, value);
+        if (value.line == 0) value.line = kv.first.Mark().line + 1;
+      }
+      break;
+    default:
+      out.kind = DataNode::Kind::Null;
+  }
+}
+
+}  // namespace
+
+const DataNode* DataNode::Get(const std::string& key) const {
+  for (const auto& [k, v] : fields)
+    if (k == key) return &v;
+  return nullptr;
+}
+
+bool ParseDataNode(const std::string& text, const std::string& file, DataNode& out, std::string& error) {
+  try {
+    out = DataNode{};
+    Convert(YAML::Load(text), out);
+    return true;
+  } catch (const YAML::Exception& e) {
+    error = fmt::format("{}:{}: malformed YAML: {}", file, e.mark.line + 1, e.msg);
+    return false;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+/// Level play's component classes.
+
+#include "engine/core/engine.h"
+
+namespace nubo {
+
+void RegisterGameplayComponents(engine::ComponentRegistry& registry);
+
+}  // namespace nubo
