@@ -12,16 +12,16 @@ template <class J>
 Json FromLibrary(const J& j) {
   switch (j.type()) {
     case J::value_t::boolean:
-      return Json(j.get<bool>());
+      return Json(j.template get<bool>());
     case J::value_t::number_integer:
-      return Json(j.get<std::int64_t>());
+      return Json(j.template get<std::int64_t>());
     case J::value_t::number_unsigned:
-      return j.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX) ? Json(j.get<std::int64_t>())
-                                                                             : Json(j.get<double>());
+      return j.template get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX) ? Json(j.template get<std::int64_t>())
+                                                                             : Json(j.template get<double>());
     case J::value_t::number_float:
-      return Json(j.get<double>());
+      return Json(j.template get<double>());
     case J::value_t::string:
-      return Json(j.get<std::string>());
+      return Json(j.template get<std::string>());
     case J::value_t::array: {
       Json out = Json::Array();
       for (const auto& item : j) out.Push(FromLibrary(item));
