@@ -16,8 +16,9 @@ Json FromLibrary(const J& j) {
     case J::value_t::number_integer:
       return Json(j.template get<std::int64_t>());
     case J::value_t::number_unsigned:
-      return j.template get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX) ? Json(j.template get<std::int64_t>())
-                                                                             : Json(j.template get<double>());
+      return j.template get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX)
+                 ? Json(j.template get<std::int64_t>())
+                 : Json(j.template get<double>());
     case J::value_t::number_float:
       return Json(j.template get<double>());
     case J::value_t::string:
