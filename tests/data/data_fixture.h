@@ -22,7 +22,7 @@ namespace data_testing {
 inline std::unique_ptr<engine::Engine> MakeDataEngine(const std::string& maps,
                                                       const std::string& now = "2026-03-01T12:00:00",
                                                       const std::string& daily = "[d0, d1, d2, d3, d4]") {
-  const std::string dir = ::testing::TempDir() + "/data_fixture";
+  const std::string dir = testing_support::TempFolder("data_fixture");
   std::filesystem::create_directories(dir + "/data/guns");
   std::filesystem::create_directories(dir + "/data/skins");
   std::ofstream(dir + "/data/guns/pistol.yaml") << "gunName: Pistol\ngunTemplate: pistol\ndefaultOwn: true\n";

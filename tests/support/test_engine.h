@@ -1,8 +1,12 @@
 #pragma once
 /// Engines for tests: logic only (no renderer, no audio), with every component class registered.
 
+#include <unistd.h>
+
 #include <memory>
 #include <string>
+
+#include <gtest/gtest.h>
 
 #include "app/game.h"
 #include "engine/core/engine.h"
@@ -25,6 +29,12 @@ inline std::unique_ptr<engine::Engine> MakeLogicEngine(
   });
   nubo::PrepareEngine(*engine);
   return engine;
+}
+
+/// A folder for one test's files. Tests run as parallel processes, and several checkouts may share the
+/// temporary folder, so the name carries the process id.
+inline std::string TempFolder(const std::string& name) {
+  return ::testing::TempDir() + "/nubo-" + std::to_string(getpid()) + "-" + name;
 }
 
 inline void RunFrames(engine::Engine& engine, int frames) {

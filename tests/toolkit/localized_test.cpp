@@ -43,7 +43,7 @@ std::string Row(std::initializer_list<const char*> cells) {
 /// A launch with its own table and a manager set up as the game's prefab sets it up.
 struct LocalizedScene {
   explicit LocalizedScene(const std::string& table, const std::string& stored = "English") {
-    const std::string dir = ::testing::TempDir() + "/localized_fixture";
+    const std::string dir = testing_support::TempFolder("localized_fixture");
     std::filesystem::create_directories(dir);
     std::ofstream(dir + "/table.csv") << table;
     auto config = testing_support::LogicConfig();

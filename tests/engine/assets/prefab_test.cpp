@@ -157,7 +157,7 @@ TEST_F(PrefabTest, FaultsNameFileLineAndWhatWasExpected) {
 }
 
 TEST_F(PrefabTest, ExtendsOverridesFieldsAndChildrenByName) {
-  const std::string dir = ::testing::TempDir() + "/prefab_extends";
+  const std::string dir = testing_support::TempFolder("prefab_extends");
   std::filesystem::create_directories(dir + "/prefabs");
   std::ofstream(dir + "/prefabs/base.yaml") << "components:\n  Sample: {count: 1, label: base}\n"
                                                "children:\n  A: {components: {Sample: {count: 10}}}\n";
@@ -201,7 +201,7 @@ class Shelf : public engine::Component {
 };
 
 TEST(DataRef, RecordsAreReadOnceSharedAndChecked) {
-  const std::string dir = ::testing::TempDir() + "/records";
+  const std::string dir = testing_support::TempFolder("records");
   std::filesystem::create_directories(dir + "/data");
   std::ofstream(dir + "/data/pistol.yaml") << "coins: 120\nname: Pistol\n";
   std::ofstream(dir + "/data/broken.yaml") << "coins: many\n";

@@ -12,7 +12,7 @@ namespace {
 class ResourceTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = ::testing::TempDir() + "/resources";
+    dir = testing_support::TempFolder("resources");
     std::filesystem::create_directories(dir + "/scenes");
     std::ofstream(dir + "/scenes/a.yaml") << "children: {Hud: {}}\n";
     std::ofstream(dir + "/scenes/b.yaml") << "children: {Map: {}}\n";
