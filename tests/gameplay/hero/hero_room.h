@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "data/gun_scriptable.h"
+#include "data/hack_settings.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
 #include "engine/physics/collider.h"
