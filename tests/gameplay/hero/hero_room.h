@@ -16,6 +16,7 @@
 #include "data/hack_settings.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
+#include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
