@@ -54,7 +54,7 @@ TEST(NuboGun, ABlockedBulletIsSkippedAndTheShotCostsOnePriceUnlessNothingFlies) 
   const engine::Vec2 gun = Gun(room).GunPoint();
   engine::Object& wall = room.engine->CreateObject("wall", room.room);
   wall.SetLayer(room.engine->Physics().LayerIndex("Ground"));
-  wall.SetPosition({gun.x + 0.12f, gun.y + 0.28f + 0.1f});
+  wall.SetPosition({gun.x + 0.12f, gun.y + 0.4f});
   wall.Add<engine::BoxCollider>().SetSize({0.3f, 0.2f});
   wall.Add<Ground>();
   Gun(room).OnInput_Fire();

@@ -20,6 +20,7 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
 #include "gameplay/game_properties.h"
 #include "gameplay/hero/gun/nubo_gun.h"
 #include "gameplay/hero/nubo_control.h"
@@ -50,8 +51,18 @@ class CountingBox final : public engine::Component, public nubo::IMapObject, pub
   int bumps = 0;
 };
 
+/// A logic engine, or one that draws offscreen for pictures.
+inline std::unique_ptr<engine::Engine> MakeHeroEngine(bool graphics) {
+  if (!graphics) return testing_support::MakeLogicEngine();
+  engine::EngineConfig config = testing_support::LogicConfig();
+  config.graphics = true;
+  config.width = 1920;
+  config.height = 1080;
+  return std::make_unique<engine::Engine>(config, nubo::RegisterAllComponents);
+}
+
 struct HeroRoom {
-  std::unique_ptr<engine::Engine> engine = testing_support::MakeLogicEngine();
+  std::unique_ptr<engine::Engine> engine;
   engine::Object* room = nullptr;
   nubo::MapControl* map = nullptr;
   nubo::GameProperties* properties = nullptr;
@@ -62,7 +73,8 @@ struct HeroRoom {
   nubo::OverState lastOver = nubo::OverState::Die;
 
   explicit HeroRoom(const std::vector<std::string>& rows, const std::string& gun = "heart",
-                    const char* mapType = "Mainland") {
+                    const char* mapType = "Mainland", bool graphics = false)
+      : engine(MakeHeroEngine(graphics)) {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
     std::string error;
@@ -87,6 +99,7 @@ struct HeroRoom {
         tile.SetLayer(ground);
         tile.SetPosition(centre);
         tile.Add<engine::BoxCollider>().SetSize({kTile, kTile});
+        if (graphics) Dress(tile, rows, r, c);
         if (mark == 'B')
           boxes.push_back(&tile.Add<CountingBox>());
         else
@@ -109,6 +122,30 @@ struct HeroRoom {
     nubo->SetIsEnableInput(true);
     nubo->OnChange_Map(Feet(start), map);
     Frame();
+  }
+
+  /// Draws a tile with the forest's sprites: surface, soil, or a box.
+  void Dress(engine::Object& tile, const std::vector<std::string>& rows, int r, int c) {
+    auto& sprite = tile.Add<engine::SpriteRenderer>();
+    const bool open = r == 0 || (rows[r - 1][c] != '#' && rows[r - 1][c] != 'B');
+    const char* variants[] = {"0", "1", "2"};
+    std::string name = rows[r][c] == 'B' ? "box"
+                       : open            ? std::string("ground-top-") + variants[c % 3]
+                                         : std::string("ground-fill-") + variants[(c + r) % 3];
+    sprite.SetSprite("art/forest#" + name);
+  }
+
+  /// Another hero in this room, with its own skin and gun.
+  NuboControl* AddHero(const std::string& skin, const std::string& gun, Vec2 feet) {
+    std::string error;
+    engine::Object* hero = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo");
+    auto* other = hero->Find<NuboControl>();
+    auto skinPrefab = engine->Assets().Load("Zandrel/Skin/" + skin, error);
+    auto gunPrefab = engine->Assets().Load("Zandrel/Gun/" + gun, error);
+    other->Startup(properties, skinPrefab.get(), gunPrefab.get(), nullptr, {}, {}, 0);
+    other->SetIsEnableInput(true);
+    other->OnChange_Map({feet.x, feet.y + other->NuboPropeties()->Height() / 2}, map);
+    return other;
   }
 
   /// The hero's centre for feet at `feet`.
