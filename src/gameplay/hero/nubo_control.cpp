@@ -23,16 +23,16 @@ constexpr float kDieImpulse = 600;
 constexpr float kDieAfterClip = 0.5f;
 }  // namespace
 
-NuboPropeties* NuboControl::NuboPropeties() const { return Find<nubo::NuboPropeties>(); }
+NuboPropeties* NuboControl::GetNuboPropeties() const { return Find<nubo::NuboPropeties>(); }
 NuboMoveWalk* NuboControl::MoveWalk() const { return Find<NuboMoveWalk>(); }
 NuboMoveSwim* NuboControl::MoveSwim() const { return Find<NuboMoveSwim>(); }
 INuboMove* NuboControl::NuboMove() const { return nuboMove.Get(); }
 bool NuboControl::IsMega() const {
-  const auto* props = NuboPropeties();
+  const auto* props = GetNuboPropeties();
   return props && props->IsMega();
 }
 bool NuboControl::IsDefend() const {
-  const auto* props = NuboPropeties();
+  const auto* props = GetNuboPropeties();
   return props && props->IsDefend();
 }
 
@@ -50,7 +50,7 @@ void NuboControl::Startup(nubo::GameProperties* properties, const engine::Resour
   }
   SetGun(gunTemplate, gunData);
   if (timeDefend > 0)
-    if (auto* props = NuboPropeties()) props->SetTime_Defend(timeDefend);
+    if (auto* props = GetNuboPropeties()) props->SetTime_Defend(timeDefend);
 }
 
 void NuboControl::SetGun(const engine::Resource* gunTemplate, GunScriptable* gunData) {
@@ -78,14 +78,14 @@ void NuboControl::OnChange_Map(engine::Vec2 position, MapControl* map) {
   if (currentMap) currentMap->Deactive();
   currentMap = map;
   if (map)
-    if (auto* props = NuboPropeties()) props->OnChange_Map(*map);
+    if (auto* props = GetNuboPropeties()) props->OnChange_Map(*map);
   SetPosition(position);
   if (!map) return;
   NuboMoveWalk* walk = MoveWalk();
   NuboMoveSwim* swim = MoveSwim();
   const bool swimming = map->MapType() == MapType::Profound;
-  nubo::NuboMove* leaving = swimming ? static_cast<nubo::NuboMove*>(walk) : swim;
-  nubo::NuboMove* entering = swimming ? static_cast<nubo::NuboMove*>(swim) : walk;
+  nubo::NuboMoveBase* leaving = swimming ? static_cast<nubo::NuboMoveBase*>(walk) : swim;
+  nubo::NuboMoveBase* entering = swimming ? static_cast<nubo::NuboMoveBase*>(swim) : walk;
   if (leaving) leaving->OnNuboChangeMap_Deactive();
   if (entering) entering->OnNuboChangeMap_Active();
   nuboMove = entering;
@@ -134,9 +134,9 @@ void NuboControl::OnEnemy_Attack(EnemyControl* /*enemy*/) { OnObject_Attack(); }
 void NuboControl::OnTrap_Attack(ITrap* /*trap*/) { OnObject_Attack(); }
 
 void NuboControl::OnObject_Attack() {
-  auto* props = NuboPropeties();
+  auto* props = GetNuboPropeties();
   if (!IsPlaying() || !props || props->IsDefend()) return;
-  if (props->BodyState() == BodyState::Super) {
+  if (props->GetBodyState() == BodyState::Super) {
     props->Set_BodyState(BodyState::Mini);
     if (gameProperties) {
       gameProperties->SetData_GunFreeFire(false);
@@ -154,11 +154,11 @@ void NuboControl::OnAttack_Enemy(EnemyControl* /*enemy*/, AttackEnemyType attack
 }
 
 void NuboControl::OnItem_Super() {
-  if (auto* props = NuboPropeties()) props->Set_BodyState(BodyState::Super);
+  if (auto* props = GetNuboPropeties()) props->Set_BodyState(BodyState::Super);
 }
 
 void NuboControl::OnItem_Mega(float time) {
-  if (auto* props = NuboPropeties()) props->SetTime_Mega(time);
+  if (auto* props = GetNuboPropeties()) props->SetTime_Mega(time);
 }
 
 void NuboControl::OnItem_Gun() {

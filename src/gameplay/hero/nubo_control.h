@@ -18,7 +18,7 @@ class INuboMove;
 class ITrap;
 class MapControl;
 class NuboGun;
-class NuboMove;
+class NuboMoveBase;
 class NuboMoveSwim;
 class NuboMoveWalk;
 class NuboPropeties;
@@ -73,14 +73,14 @@ class NuboControl final : public engine::Component {
   void OnItem_Gun_OneLevel();
 
   // Properties
-  nubo::GameProperties* GameProperties() const { return gameProperties.Get(); }
+  nubo::GameProperties* GetGameProperties() const { return gameProperties.Get(); }
   MapControl* CurrentMap() const { return currentMap.Get(); }
-  nubo::NuboPropeties* NuboPropeties() const;
+  nubo::NuboPropeties* GetNuboPropeties() const;
   NuboMoveWalk* MoveWalk() const;
   NuboMoveSwim* MoveSwim() const;
   /// The model of the current room; null before the hero enters one.
   INuboMove* NuboMove() const;
-  nubo::SkinControl* SkinControl() const { return skinControl.Get(); }
+  nubo::SkinControl* GetSkinControl() const { return skinControl.Get(); }
   NuboGun* GetNuboGun() const { return nuboGun.Get(); }
   PlayState GetPlayState() const { return playState; }
   bool IsPlaying() const { return playState == PlayState::Playing; }
@@ -108,7 +108,7 @@ class NuboControl final : public engine::Component {
   engine::Ref<MapControl> currentMap;
   engine::Ref<nubo::SkinControl> skinControl;
   engine::Ref<NuboGun> nuboGun;
-  engine::Ref<nubo::NuboMove> nuboMove;
+  engine::Ref<nubo::NuboMoveBase> nuboMove;
   VictoryCall onVictory;
   OverCall onOver;
   OverCall onDie;

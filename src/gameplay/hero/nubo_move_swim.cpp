@@ -12,7 +12,7 @@ constexpr float kSinkSpeed = -0.01f;
 }  // namespace
 
 void NuboMoveSwim::Describe(engine::Fields& f) {
-  NuboMove::Describe(f);
+  NuboMoveBase::Describe(f);
   f("effectSwim", effectSwim);
   f("delayJump", delayJump);
   f("moveVelocityWalk", moveVelocityWalk);

@@ -1,12 +1,12 @@
 #pragma once
 /// Swimming: walks slowly on the bottom, swims faster, rises by strokes a little apart.
 
-#include "gameplay/hero/nubo_move.h"
+#include "gameplay/hero/nubo_move_base.h"
 
 namespace nubo {
 
 /// The hero's movement in Profound rooms.
-class NuboMoveSwim final : public NuboMove {
+class NuboMoveSwim final : public NuboMoveBase {
  public:
   void Describe(engine::Fields& f) override;
   void Update() override;

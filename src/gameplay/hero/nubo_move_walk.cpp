@@ -24,7 +24,7 @@ constexpr float kHeadSlack = 0.05f;
 }  // namespace
 
 void NuboMoveWalk::Describe(engine::Fields& f) {
-  NuboMove::Describe(f);
+  NuboMoveBase::Describe(f);
   f("moveVelocity", moveVelocity);
   f("jumpForce", jumpForce);
   f("jumpAttackForce", jumpAttackForce);
@@ -46,7 +46,7 @@ void NuboMoveWalk::OnNuboChangeMap_Deactive() {
 }
 
 void NuboMoveWalk::OnNubo_Die() {
-  NuboMove::OnNubo_Die();
+  NuboMoveBase::OnNubo_Die();
   groundColliders.clear();
 }
 

@@ -3,12 +3,12 @@
 
 #include <vector>
 
-#include "gameplay/hero/nubo_move.h"
+#include "gameplay/hero/nubo_move_base.h"
 
 namespace nubo {
 
 /// The hero's movement in Mainland rooms.
-class NuboMoveWalk final : public NuboMove {
+class NuboMoveWalk final : public NuboMoveBase {
  public:
   void Describe(engine::Fields& f) override;
   void Update() override;

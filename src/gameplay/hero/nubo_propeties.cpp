@@ -31,9 +31,9 @@ void PlayClip(const engine::AudioClip& clip) {
 NuboControl* NuboPropeties::Nubo() const { return Find<NuboControl>(); }
 engine::BoxCollider* NuboPropeties::Collider2d() const { return Find<engine::BoxCollider>(); }
 engine::Rigidbody* NuboPropeties::Rigibody2d() const { return Find<engine::Rigidbody>(); }
-SkinControl* NuboPropeties::SkinControl() const {
+SkinControl* NuboPropeties::GetSkinControl() const {
   NuboControl* nubo = Nubo();
-  return nubo ? nubo->SkinControl() : nullptr;
+  return nubo ? nubo->GetSkinControl() : nullptr;
 }
 
 float NuboPropeties::Width() const {
@@ -55,7 +55,7 @@ bool NuboPropeties::IsCanChangeMap() const {
 
 void NuboPropeties::Start() {
   const NuboControl* nubo = Nubo();
-  const GameProperties* properties = nubo ? nubo->GameProperties() : nullptr;
+  const GameProperties* properties = nubo ? nubo->GetGameProperties() : nullptr;
   if (properties && properties->NuboBodyState() == nubo::BodyState::Super)
     Run(AnimationChangeBody(nubo::BodyState::Super));
 }
@@ -63,7 +63,7 @@ void NuboPropeties::Start() {
 void NuboPropeties::Set_BodyState(nubo::BodyState state) {
   if (bodyState == state) return;
   NuboControl* nubo = Nubo();
-  if (GameProperties* properties = nubo ? nubo->GameProperties() : nullptr)
+  if (GameProperties* properties = nubo ? nubo->GetGameProperties() : nullptr)
     properties->SetData_BodyState(state);
   if (state == nubo::BodyState::Super) {
     PlayClip(clipSuper);
@@ -91,14 +91,14 @@ engine::Routine NuboPropeties::AnimationChangeBody(nubo::BodyState target) {
 void NuboPropeties::SetTime_Defend(float time) {
   timeDefend = std::max(timeDefend, time);
   if (timeDefend > 0)
-    if (nubo::SkinControl* skin = SkinControl())
-      if (nubo::SkinColor* color = skin->SkinColor()) color->SetColor_Defend();
+    if (nubo::SkinControl* skin = GetSkinControl())
+      if (nubo::SkinColor* color = skin->GetSkinColor()) color->SetColor_Defend();
 }
 
 void NuboPropeties::SetTime_Mega(float time) {
   timeMega = std::max(timeMega, time);
   if (timeMega > 0)
-    if (nubo::SkinControl* skin = SkinControl()) skin->SetAnim_Mega(true);
+    if (nubo::SkinControl* skin = GetSkinControl()) skin->SetAnim_Mega(true);
 }
 
 void NuboPropeties::Set_LockMove(float left, float right) {
@@ -129,9 +129,9 @@ void NuboPropeties::OnChange_Map() {
 void NuboPropeties::DieSmall(OverState overState) {
   NuboControl* nubo = Nubo();
   if (!nubo || !nubo->IsPlaying()) return;
-  if (GameProperties* properties = nubo->GameProperties())
+  if (GameProperties* properties = nubo->GetGameProperties())
     properties->SetData_BodyState(nubo::BodyState::Mini);
-  if (nubo::SkinControl* skin = SkinControl()) skin->SetAnim_Die();
+  if (nubo::SkinControl* skin = GetSkinControl()) skin->SetAnim_Die();
   nubo->Set_Over(overState);
 }
 
@@ -149,13 +149,13 @@ void NuboPropeties::Update() {
   if (timeDefend > 0) {
     timeDefend -= dt;
     if (timeDefend <= 0)
-      if (nubo::SkinControl* skin = SkinControl())
-        if (nubo::SkinColor* color = skin->SkinColor()) color->SetColor_Normal();
+      if (nubo::SkinControl* skin = GetSkinControl())
+        if (nubo::SkinColor* color = skin->GetSkinColor()) color->SetColor_Normal();
   }
   if (timeMega > 0) {
     timeMega -= dt;
     if (timeMega <= 0)
-      if (nubo::SkinControl* skin = SkinControl()) skin->SetAnim_Mega(false);
+      if (nubo::SkinControl* skin = GetSkinControl()) skin->SetAnim_Mega(false);
   }
 }
 

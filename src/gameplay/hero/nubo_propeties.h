@@ -47,8 +47,8 @@ class NuboPropeties final : public engine::Component {
   NuboControl* Nubo() const;
   engine::BoxCollider* Collider2d() const;
   engine::Rigidbody* Rigibody2d() const;
-  nubo::SkinControl* SkinControl() const;
-  nubo::BodyState BodyState() const { return bodyState; }
+  nubo::SkinControl* GetSkinControl() const;
+  nubo::BodyState GetBodyState() const { return bodyState; }
   void SetBodyState(nubo::BodyState state) { bodyState = state; }
   bool ChangeBodyTime() const { return changeBodyTime; }
   bool IsMega() const { return timeMega > 0; }

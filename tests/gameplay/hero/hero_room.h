@@ -144,13 +144,13 @@ struct HeroRoom {
     auto gunPrefab = engine->Assets().Load("Zandrel/Gun/" + gun, error);
     other->Startup(properties, skinPrefab.get(), gunPrefab.get(), nullptr, {}, {}, 0);
     other->SetIsEnableInput(true);
-    other->OnChange_Map({feet.x, feet.y + other->NuboPropeties()->Height() / 2}, map);
+    other->OnChange_Map({feet.x, feet.y + other->GetNuboPropeties()->Height() / 2}, map);
     return other;
   }
 
   /// The hero's centre for feet at `feet`.
   Vec2 Feet(Vec2 feet) const { return {feet.x, feet.y + Props().Height() / 2}; }
-  nubo::NuboPropeties& Props() const { return *nubo->NuboPropeties(); }
+  nubo::NuboPropeties& Props() const { return *nubo->GetNuboPropeties(); }
   engine::Rigidbody& Body() const { return *nubo->GetObject().Find<engine::Rigidbody>(); }
   nubo::NuboMoveWalk& Walk() const { return *nubo->MoveWalk(); }
   nubo::NuboMoveSwim& Swim() const { return *nubo->MoveSwim(); }

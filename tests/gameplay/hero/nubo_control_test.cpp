@@ -17,11 +17,11 @@ TEST(NuboControl, ABigHeroShrinksOnceIsProtectedForASecondLosesFreeFireThenDies)
   room.nubo->OnItem_Gun();
   room.nubo->OnItem_Gun_OneLevel();
   room.Frames(30);
-  ASSERT_EQ(room.Props().BodyState(), BodyState::Super);
+  ASSERT_EQ(room.Props().GetBodyState(), BodyState::Super);
   ASSERT_TRUE(room.properties->GunFreeFire());
 
   room.nubo->OnEnemy_Attack(nullptr);
-  EXPECT_EQ(room.Props().BodyState(), BodyState::Mini);
+  EXPECT_EQ(room.Props().GetBodyState(), BodyState::Mini);
   EXPECT_EQ(room.properties->NuboBodyState(), BodyState::Mini);
   EXPECT_FALSE(room.properties->GunFreeFire());
   room.Frames(50);  // within the second of protection
@@ -55,7 +55,7 @@ TEST(NuboControl, DyingLastsTheClipAndHalfASecondThenCallsOverOnce) {
   ASSERT_GT(clip, 0.5f);
   room.nubo->OnEnemy_Attack(nullptr);
   ASSERT_TRUE(room.nubo->IsDie());
-  EXPECT_EQ(room.nubo->SkinControl()->SkeAnim()->Current(0).Name(), "die");
+  EXPECT_EQ(room.nubo->GetSkinControl()->SkeAnim()->Current(0).Name(), "die");
   const int frames = static_cast<int>((clip + 0.5f) * 60);
   room.Frames(frames - 2);
   EXPECT_EQ(room.overCalls, 0);
@@ -117,7 +117,7 @@ TEST(NuboControl, ATimeOutKillsAPlayingHeroButNotAWinningOne) {
   winning.Props().On_TimeOut();
   EXPECT_EQ(winning.nubo->GetPlayState(), PlayState::Win);
   winning.nubo->OnComplete_Mission();
-  EXPECT_EQ(winning.nubo->SkinControl()->SkeAnim()->Current(0).Name(), "win");
+  EXPECT_EQ(winning.nubo->GetSkinControl()->SkeAnim()->Current(0).Name(), "win");
 }
 
 TEST(NuboControl, ProtectionFromARescueHoldsOffTrapsUntilItEnds) {
@@ -137,7 +137,7 @@ TEST(NuboControl, MegaKeepsTheLongerTimeAndItsAnimationUntilThen) {
   room.nubo->OnItem_Mega(8);
   room.nubo->OnItem_Mega(5);
   EXPECT_FLOAT_EQ(room.Props().TimeMega(), 8);
-  auto* skeleton = room.nubo->SkinControl()->SkeAnim();
+  auto* skeleton = room.nubo->GetSkinControl()->SkeAnim();
   room.Frames(7 * 60);
   EXPECT_EQ(skeleton->Current(1).Name(), "mega");
   room.Frames(62);
@@ -239,7 +239,7 @@ TEST(NuboControl, ANewHeroTakesTheSizeKeptFromTheLevelBefore) {
   auto* next = hero->Find<NuboControl>();
   next->Startup(room.properties, nullptr, nullptr, nullptr, {}, {}, 0);
   room.Frames(20);
-  EXPECT_EQ(next->NuboPropeties()->BodyState(), BodyState::Super);
+  EXPECT_EQ(next->GetNuboPropeties()->GetBodyState(), BodyState::Super);
   EXPECT_FLOAT_EQ(hero->LocalScale().y, 1.1f);
 }
 

@@ -74,7 +74,7 @@ TEST(NuboSwim, NoBounceUnderWater) {
 
 TEST(NuboSkin, TwoSecondsOfProtectionFlashTwentyColoursOfHalfStepsThenWhite) {
   HeroRoom room(OpenFloor());
-  auto* skeleton = room.nubo->SkinControl()->SkeAnim();
+  auto* skeleton = room.nubo->GetSkinControl()->SkeAnim();
   skeleton->SetColor(skeleton->GetColor().WithAlpha(0.8f));
   room.Props().SetTime_Defend(2);
   int changes = 0;
@@ -93,7 +93,7 @@ TEST(NuboSkin, TwoSecondsOfProtectionFlashTwentyColoursOfHalfStepsThenWhite) {
   EXPECT_LE(changes, 20);
   room.Frames(3);
   EXPECT_EQ(skeleton->GetColor(), engine::Color::White());
-  EXPECT_FALSE(room.nubo->SkinControl()->SkinColor()->IsDefend());
+  EXPECT_FALSE(room.nubo->GetSkinControl()->GetSkinColor()->IsDefend());
 }
 
 TEST(NuboSkin, AShotPlaysOverTheRunOnItsOwnTrackAndClearsItself) {
@@ -102,9 +102,9 @@ TEST(NuboSkin, AShotPlaysOverTheRunOnItsOwnTrackAndClearsItself) {
   room.Move().OnInput_Direction(nubo::DirectionState::Right);
   room.Move().OnInput_MoveStart();
   room.Frame();
-  auto* skeleton = room.nubo->SkinControl()->SkeAnim();
+  auto* skeleton = room.nubo->GetSkinControl()->SkeAnim();
   ASSERT_EQ(skeleton->Current(0).Name(), "run");
-  room.nubo->SkinControl()->SetAnim_Shoot();
+  room.nubo->GetSkinControl()->SetAnim_Shoot();
   EXPECT_EQ(skeleton->Current(2).Name(), "shoot");
   room.Frames(static_cast<int>(skeleton->AnimationLength("shoot") * 60) + 3);
   EXPECT_EQ(skeleton->Current(2).Name(), "");
@@ -113,9 +113,9 @@ TEST(NuboSkin, AShotPlaysOverTheRunOnItsOwnTrackAndClearsItself) {
 
 TEST(NuboSkin, AlphaFadeKeepsTheColourAndEverySkinHasEveryAnimation) {
   HeroRoom room(OpenFloor());
-  auto* color = room.nubo->SkinControl()->SkinColor();
+  auto* color = room.nubo->GetSkinControl()->GetSkinColor();
   color->SetColor_Alpha(0.5f);
-  EXPECT_EQ(room.nubo->SkinControl()->SkeAnim()->GetColor(), (engine::Color{1, 1, 1, 0.5f}));
+  EXPECT_EQ(room.nubo->GetSkinControl()->SkeAnim()->GetColor(), (engine::Color{1, 1, 1, 0.5f}));
   EXPECT_FLOAT_EQ(color->GetColor_Alpha(), 0.5f);
 
   for (const char* skin : {"nubo", "sunny", "mommy", "frost"}) {

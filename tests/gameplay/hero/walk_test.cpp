@@ -199,7 +199,7 @@ TEST(NuboWalk, ReleasingTheDirectionInTheAirKeepsFallingAndIdlesOnLanding) {
   room.Move().OnInput_Jump();
   room.Frames(30);
   room.Move().OnInput_MoveStop();
-  auto* skeleton = room.nubo->SkinControl()->SkeAnim();
+  auto* skeleton = room.nubo->GetSkinControl()->SkeAnim();
   EXPECT_EQ(skeleton->Current(0).Name(), "fall");
   room.Settle();
   EXPECT_EQ(skeleton->Current(0).Name(), "idle");

@@ -31,7 +31,7 @@ class HeroBullet : public engine::Component, public IBullet {
   /// Ends now: back to the pool, or destroyed when the pool let it go. Acts once.
   void Set_Destroy();
 
-  nubo::NuboControl* NuboControl() const override { return nuboControl.Get(); }
+  nubo::NuboControl* GetNuboControl() const override { return nuboControl.Get(); }
   engine::Object& BulletObject() const override { return GetObject(); }
   bool IsEnable() const override { return isEnable; }
   int Dame() const override { return dame; }

@@ -15,7 +15,7 @@ class IBullet {
  public:
   virtual ~IBullet() = default;
   /// The hero who fired it.
-  virtual nubo::NuboControl* NuboControl() const = 0;
+  virtual nubo::NuboControl* GetNuboControl() const = 0;
   virtual engine::Object& BulletObject() const = 0;
   /// Flying and able to hit.
   virtual bool IsEnable() const = 0;

@@ -38,12 +38,12 @@ engine::Vec2 NuboGun::GunPoint() const { return skinControl ? skinControl->GunPo
 std::string NuboGun::Icon() const { return gunData ? gunData->Icon() : std::string(); }
 
 bool NuboGun::IsFreeFire() const {
-  const GameProperties* properties = nuboControl ? nuboControl->GameProperties() : nullptr;
+  const GameProperties* properties = nuboControl ? nuboControl->GetGameProperties() : nullptr;
   return properties && properties->GunFreeFire();
 }
 
 bool NuboGun::IsBuyBullet() const {
-  const GameProperties* properties = nuboControl ? nuboControl->GameProperties() : nullptr;
+  const GameProperties* properties = nuboControl ? nuboControl->GetGameProperties() : nullptr;
   return properties && properties->TotalCoin() >= coinValue;
 }
 
@@ -52,12 +52,12 @@ bool NuboGun::IsEnableInput() const {
 }
 
 void NuboGun::Set_FreeFire(bool on) {
-  if (GameProperties* properties = nuboControl ? nuboControl->GameProperties() : nullptr)
+  if (GameProperties* properties = nuboControl ? nuboControl->GetGameProperties() : nullptr)
     properties->SetData_GunFreeFire(on);
 }
 
 void NuboGun::Set_FreeFire_OneLevel(bool on) {
-  if (GameProperties* properties = nuboControl ? nuboControl->GameProperties() : nullptr)
+  if (GameProperties* properties = nuboControl ? nuboControl->GetGameProperties() : nullptr)
     properties->SetData_GunFreeFire_OneLevel(on);
 }
 
@@ -73,7 +73,7 @@ void NuboGun::OnInput_Fire() {
   timeDelay += delayFire;
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipFire, 1);
   if (!IsFreeFire())
-    if (GameProperties* properties = nuboControl->GameProperties()) properties->Add_Coin(-coinValue);
+    if (GameProperties* properties = nuboControl->GetGameProperties()) properties->Add_Coin(-coinValue);
 }
 
 void NuboGun::OnNubo_Die() {

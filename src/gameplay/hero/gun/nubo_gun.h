@@ -36,7 +36,7 @@ class NuboGun : public engine::Component {
   /// Lets the bullets go.
   virtual void ToDefault();
 
-  nubo::NuboControl* NuboControl() const { return nuboControl.Get(); }
+  nubo::NuboControl* GetNuboControl() const { return nuboControl.Get(); }
   SkinControl* Skin() const { return skinControl.Get(); }
   GunScriptable* GunData() const { return gunData; }
   BulletPooling* GetBulletPooling() const;

@@ -11,7 +11,7 @@ bool NuboGunBomb::Firing() {
   for (const BulletBombSetting& setting : bulletSettings) {
     auto* bullet = dynamic_cast<BulletHeart*>(Spawn(bulletTemplate, ShotPosition(setting.point), 0));
     if (!bullet) continue;
-    bullet->Init(NuboControl(), GetBulletPooling(), left ? -setting.velocity : setting.velocity,
+    bullet->Init(GetNuboControl(), GetBulletPooling(), left ? -setting.velocity : setting.velocity,
                  setting.bounciness);
     any = true;
   }

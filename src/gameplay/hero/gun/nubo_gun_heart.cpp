@@ -13,7 +13,7 @@ bool NuboGunHeart::Firing() {
     auto* bullet =
         dynamic_cast<BulletHeart*>(Spawn(bulletTemplate, ShotPosition(setting.point), setting.angle));
     if (!bullet) continue;
-    bullet->Init(NuboControl(), GetBulletPooling(), left ? -setting.velocity : setting.velocity,
+    bullet->Init(GetNuboControl(), GetBulletPooling(), left ? -setting.velocity : setting.velocity,
                  setting.bounciness);
     any = true;
   }

@@ -17,7 +17,7 @@ bool NuboGunKunai::Firing() {
     const float angle = left ? kHalfTurn - setting.angle : setting.angle;
     auto* bullet = dynamic_cast<BulletKunai*>(Spawn(bulletTemplate, ShotPosition(setting.point), angle));
     if (!bullet) continue;
-    bullet->Init(NuboControl(), GetBulletPooling(), setting.velocity);
+    bullet->Init(GetNuboControl(), GetBulletPooling(), setting.velocity);
     any = true;
   }
   return Fired(any);

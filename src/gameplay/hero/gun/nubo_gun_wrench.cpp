@@ -12,7 +12,7 @@ bool NuboGunWrench::Firing() {
     auto* bullet = dynamic_cast<BulletWrench*>(Spawn(bulletTemplate, ShotPosition(setting.point), 0));
     if (!bullet) continue;
     // Thrown forward, it turns over the top: clockwise facing right.
-    bullet->Init(NuboControl(), GetBulletPooling(), left ? -setting.velocity : setting.velocity,
+    bullet->Init(GetNuboControl(), GetBulletPooling(), left ? -setting.velocity : setting.velocity,
                  left ? setting.angleVelocity : -setting.angleVelocity);
     any = true;
   }

@@ -6,7 +6,7 @@
 namespace nubo {
 
 engine::Skeleton* SkinControl::SkeAnim() const { return Find<engine::Skeleton>(); }
-SkinColor* SkinControl::SkinColor() const { return Find<nubo::SkinColor>(); }
+SkinColor* SkinControl::GetSkinColor() const { return Find<nubo::SkinColor>(); }
 
 std::string SkinControl::SkinName() const { return skinData ? skinData->SkinName() : std::string(); }
 

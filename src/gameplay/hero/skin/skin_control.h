@@ -52,7 +52,7 @@ class SkinControl final : public engine::Component {
   void SetAnim_Shoot();
 
   engine::Skeleton* SkeAnim() const;
-  nubo::SkinColor* SkinColor() const;
+  nubo::SkinColor* GetSkinColor() const;
   /// The catalogue entry's name, or empty without one.
   std::string SkinName() const;
   /// Where shots start: the gun bone's world position.

@@ -1,4 +1,4 @@
-#include "gameplay/hero/nubo_move.h"
+#include "gameplay/hero/nubo_move_base.h"
 
 #include <cmath>
 
@@ -10,7 +10,7 @@
 
 namespace nubo {
 
-void NuboMove::Describe(engine::Fields& f) {
+void NuboMoveBase::Describe(engine::Fields& f) {
   f("clipJump", clipJump);
   f("isEnableInput", isEnableInput);
   f("rigiMass", rigiMass);
@@ -18,35 +18,35 @@ void NuboMove::Describe(engine::Fields& f) {
   f("rigiLinear", rigiLinear);
 }
 
-NuboControl* NuboMove::Nubo() const { return Find<NuboControl>(); }
-NuboPropeties* NuboMove::Propeties() const { return Find<NuboPropeties>(); }
-engine::Rigidbody* NuboMove::Body() const { return Find<engine::Rigidbody>(); }
-SkinControl* NuboMove::Skin() const {
+NuboControl* NuboMoveBase::Nubo() const { return Find<NuboControl>(); }
+NuboPropeties* NuboMoveBase::Propeties() const { return Find<NuboPropeties>(); }
+engine::Rigidbody* NuboMoveBase::Body() const { return Find<engine::Rigidbody>(); }
+SkinControl* NuboMoveBase::Skin() const {
   NuboControl* nubo = Nubo();
-  return nubo ? nubo->SkinControl() : nullptr;
+  return nubo ? nubo->GetSkinControl() : nullptr;
 }
-bool NuboMove::IsDie() const {
+bool NuboMoveBase::IsDie() const {
   NuboControl* nubo = Nubo();
   return nubo && nubo->IsDie();
 }
 
-bool NuboMove::IsEnableInput() const {
+bool NuboMoveBase::IsEnableInput() const {
   NuboControl* nubo = Nubo();
   return nubo && nubo->IsEnableInput() && isEnableInput;
 }
 
-DirectionState NuboMove::Direct() const {
+DirectionState NuboMoveBase::Direct() const {
   return GetObject().LocalScale().x > 0 ? DirectionState::Right : DirectionState::Left;
 }
 
-void NuboMove::Set_Direct(DirectionState direction) {
+void NuboMoveBase::Set_Direct(DirectionState direction) {
   if (IsDie() || Direct() == direction) return;
   engine::Vec2 scale = GetObject().LocalScale();
   scale.x = direction == DirectionState::Right ? std::fabs(scale.x) : -std::fabs(scale.x);
   GetObject().SetLocalScale(scale);
 }
 
-void NuboMove::Set_Moving() {
+void NuboMoveBase::Set_Moving() {
   if (IsDie()) return;
   if (move == MoveState::None && jump == JumpState::None) SetAnim_Move();
   move = MoveState::Moving;
@@ -61,7 +61,7 @@ void NuboMove::Set_Moving() {
   if (engine::Rigidbody* body = Body()) body->SetVelocity({v, body->Velocity().y});
 }
 
-void NuboMove::Set_Stop() {
+void NuboMoveBase::Set_Stop() {
   if (IsDie()) return;
   if (move == MoveState::Moving && jump == JumpState::None)
     if (SkinControl* skin = Skin()) skin->SetAnim_Idle();
@@ -69,27 +69,27 @@ void NuboMove::Set_Stop() {
   if (engine::Rigidbody* body = Body()) body->SetVelocity({0, body->Velocity().y});
 }
 
-void NuboMove::OnNubo_Die() {
+void NuboMoveBase::OnNubo_Die() {
   isEnableInput = false;
   move = MoveState::None;
   jump = JumpState::None;
   if (engine::Rigidbody* body = Body()) body->SetVelocity({0, 0});
 }
 
-void NuboMove::OnInput_Direction(DirectionState direction) {
+void NuboMoveBase::OnInput_Direction(DirectionState direction) {
   if (IsEnableInput()) Set_Direct(direction);
 }
-void NuboMove::OnInput_MoveStart() {
+void NuboMoveBase::OnInput_MoveStart() {
   if (IsEnableInput()) Set_Moving();
 }
-void NuboMove::OnInput_MoveStop() {
+void NuboMoveBase::OnInput_MoveStop() {
   if (move == MoveState::Moving) Set_Stop();
 }
-void NuboMove::OnInput_Jump() {
+void NuboMoveBase::OnInput_Jump() {
   if (IsEnableInput()) Set_Jump();
 }
 
-void NuboMove::Activate(bool on, float mass, float gravity, float linear) {
+void NuboMoveBase::Activate(bool on, float mass, float gravity, float linear) {
   SetEnabled(on);
   isEnableInput = on;
   move = MoveState::None;
@@ -105,11 +105,11 @@ void NuboMove::Activate(bool on, float mass, float gravity, float linear) {
   }
 }
 
-void NuboMove::SetVelocityY(float vy) {
+void NuboMoveBase::SetVelocityY(float vy) {
   if (engine::Rigidbody* body = Body()) body->SetVelocity({body->Velocity().x, vy});
 }
 
-void NuboMove::ApplyForce(engine::Vec2 force, ForceMode mode) {
+void NuboMoveBase::ApplyForce(engine::Vec2 force, ForceMode mode) {
   engine::Rigidbody* body = Body();
   if (!body) return;
   if (mode == ForceMode::Impulse)
@@ -118,7 +118,7 @@ void NuboMove::ApplyForce(engine::Vec2 force, ForceMode mode) {
     body->AddForce(force);
 }
 
-void NuboMove::PlayJumpSound() const {
+void NuboMoveBase::PlayJumpSound() const {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipJump, 1);
 }
 

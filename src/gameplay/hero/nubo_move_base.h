@@ -16,7 +16,7 @@ class NuboPropeties;
 class SkinControl;
 
 /// The base of the hero's two movement models; only the model of the current room is enabled.
-class NuboMove : public engine::Component, public INuboMove {
+class NuboMoveBase : public engine::Component, public INuboMove {
  public:
   void Describe(engine::Fields& f) override;
 
