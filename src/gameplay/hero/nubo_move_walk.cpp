@@ -18,9 +18,6 @@ namespace {
 constexpr float kFallSpeed = -0.01f;
 /// The push down that ends a jump against a ceiling.
 constexpr float kHeadBumpImpulse = 1;
-/// How far below the top of the collider a ceiling's contact point may lie: the solver reports the
-/// point between the two faces, which sits a hair inside the hero.
-constexpr float kHeadSlack = 0.05f;
 }  // namespace
 
 void NuboMoveWalk::Describe(engine::Fields& f) {
@@ -121,7 +118,7 @@ void NuboMoveWalk::OnCollisionEnter(const engine::Collision& hit) {
   const engine::BoxCollider* box = props ? props->Collider2d() : nullptr;
   const float offsetY = box ? box->Offset().y * GetObject().LocalScale().y : 0;
   const float top = Position().y + offsetY + (props ? props->Height() : 0) * 0.5f;
-  if (hit.point.y < top - kHeadSlack) return;
+  if (hit.point.y < top) return;
   engine::Object& ground = hit.collider.GetObject().Find<IGround>() ? hit.collider.GetObject() : hit.other;
   groundColliders.push_back(&ground);
 }

@@ -126,6 +126,39 @@ TEST(NuboWalk, EveryJumpUnderABoxRowBumpsTheNearestBoxOnceAndFallsAtOnce) {
   }
 }
 
+TEST(NuboWalk, RunningUnderABoxRowWithJumpHeldBumpsOnceForEveryJump) {
+  // Boxes three tiles above the floor; the hero starts under them and runs on with jump held.
+  std::vector<std::string> rows(16, std::string(40, '.'));
+  rows[8].replace(6, 26, std::string(26, 'B'));
+  for (int r = 12; r < 16; ++r) rows[r] = std::string(40, '#');
+  rows[11][8] = 'S';
+  for (int offset = 0; offset < 6; ++offset) {
+    HeroRoom room(rows);
+    room.nubo->SetPosition(room.Feet({room.start.x + offset * kTile / 6, room.start.y}));
+    room.Settle();
+    room.Move().OnInput_Direction(DirectionState::Right);
+    int jumpsUnder = 0;
+    for (int frame = 0; frame < 200; ++frame) {
+      const JumpState before = room.Move().Jumping();
+      room.Move().OnInput_MoveStart();
+      room.Move().OnInput_Jump();
+      const float x = room.nubo->Position().x, half = room.Props().Width() / 2;
+      if (before == JumpState::None && room.Move().Jumping() == JumpState::Jumping && x - half > 6 * kTile &&
+          x + half < 32 * kTile)
+        ++jumpsUnder;
+      room.Frame();
+      if (x - half > 6 * kTile && x + half < 32 * kTile) {
+        ASSERT_LT(room.HeadY(), 7 * kTile + 0.03f) << "into the boxes, offset " << offset;
+      }
+    }
+    room.Frames(30);  // the last jump comes down
+    int bumps = 0;
+    for (const CountingBox* box : room.boxes) bumps += box->bumps;
+    EXPECT_GE(jumpsUnder, 5) << "offset " << offset;
+    EXPECT_EQ(bumps, jumpsUnder) << "offset " << offset;
+  }
+}
+
 TEST(NuboWalk, JumpingAlongTheSideOfAStackOfBoxesBumpsNone) {
   // Side contacts have a horizontal normal: they are never head bumps, however the hero presses on.
   HeroRoom room({"..........", "....B.....", "....B.....", "....B.....", "....B.....", "....B.....",
