@@ -243,5 +243,49 @@ TEST(NuboControl, ANewHeroTakesTheSizeKeptFromTheLevelBefore) {
   EXPECT_FLOAT_EQ(hero->LocalScale().y, 1.1f);
 }
 
+TEST(NuboControl, EndCallbacksReachTheirOwnersOnlyWhileTheyLive) {
+  HeroRoom room(OpenFloor());
+  int victories = 0, dies = 0, overs = 0;
+  engine::Object& control = room.engine->CreateObject("GameControl");
+  const NuboControl::OverCall roomOver = room.nubo->SetOnDie({}, {});
+  room.nubo->Startup(room.properties, nullptr, nullptr, nullptr,
+                     NuboControl::VictoryCall(control, [&victories] { ++victories; }), roomOver, 0);
+  // A boss takes the callbacks for its fight and hands back the game control's.
+  const NuboControl::OverCall previous =
+      room.nubo->SetOnDie(NuboControl::OverCall(control, [&dies](OverState) { ++dies; }),
+                          NuboControl::OverCall(control, [&overs](OverState) { ++overs; }));
+  EXPECT_TRUE(static_cast<bool>(previous));
+  room.nubo->OnBegin_Victory();
+  room.nubo->OnComplete_Mission();
+  room.nubo->OnEnd_Victory();
+  EXPECT_EQ(victories, 1);
+
+  HeroRoom lost(OpenFloor());
+  engine::Object& boss = lost.engine->CreateObject("Boss");
+  lost.nubo->SetOnDie(NuboControl::OverCall(boss, [&dies](OverState) { ++dies; }),
+                      NuboControl::OverCall(boss, [&overs](OverState) { ++overs; }));
+  lost.nubo->OnEnemy_Attack(nullptr);
+  EXPECT_EQ(dies, 1);
+  boss.Destroy();
+  lost.Frames(180);
+  EXPECT_EQ(overs, 0);  // its owner is gone: nothing runs, nothing dangles
+  EXPECT_EQ(lost.overCalls, 0);
+}
+
+TEST(NuboControl, ASpringLaunchesAFallingHeroButNotARisingOne) {
+  HeroRoom room(OpenFloor());
+  room.Settle();
+  room.Move().OnInput_Jump();
+  room.Frames(2);
+  const float rising = room.Body().Velocity().y;
+  room.Move().Set_Jump({0, 1200}, nubo::ForceMode::Impulse);
+  EXPECT_FLOAT_EQ(room.Body().Velocity().y, rising);
+  while (room.Move().Jumping() != nubo::JumpState::Droping) room.Frame();
+  room.Frames(3);
+  room.Move().Set_Jump({0, 1200}, nubo::ForceMode::Impulse);
+  EXPECT_EQ(room.Move().Jumping(), nubo::JumpState::Jumping);
+  EXPECT_NEAR(room.Body().Velocity().y, 1200 / room.Body().Mass(), 0.01f);
+}
+
 }  // namespace
 }  // namespace hero_testing
