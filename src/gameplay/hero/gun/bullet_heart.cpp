@@ -32,7 +32,8 @@ void BulletHeart::Init(nubo::NuboControl* nubo, BulletPooling* pooling, float sp
   if (engine::Rigidbody* body = Rigi()) {
     body->SetVelocity({0, 0});
     body->SetAngularVelocity(0);
-    body->SetConstraints(engine::kConstraintsNone);
+    // Free again after the freeze of its last end; it never tumbles, so that its tilt stays as thrown.
+    body->SetConstraints(engine::kFreezeRotation);
   }
   Begin(nubo, pooling);
 }
