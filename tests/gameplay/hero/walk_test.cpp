@@ -50,11 +50,13 @@ TEST(NuboWalk, ApexTurnsToFallingWithTheSetDownSpeedAndAJumpWhileFallingIsRefuse
   EXPECT_LT(room.Body().Velocity().y, vy);
 }
 
-/// Runs right from each start, jumping whenever the input is taken, and checks every frame that a
+/// Runs right from each start, once with jump held and once without, and checks every frame that a
 /// jump only ever starts from the ground, that the run never snags while nothing blocks it, and that
 /// the hero never hangs in the air.
 void SweepRun(const std::vector<std::string>& rows, const char* what) {
-  for (int offset = 0; offset < 8; ++offset) {
+  for (int pass = 0; pass < 16; ++pass) {
+    const int offset = pass % 8;
+    const bool holdJump = pass < 8;
     HeroRoom room(rows);
     room.nubo->SetPosition(room.Feet({room.start.x + offset * kTile / 8, room.start.y}));
     room.Settle();
@@ -64,12 +66,21 @@ void SweepRun(const std::vector<std::string>& rows, const char* what) {
       const bool grounded = room.Move().Jumping() == JumpState::None;
       const JumpState before = room.Move().Jumping();
       room.Move().OnInput_MoveStart();
-      room.Move().OnInput_Jump();  // jump held down the whole way
+      if (holdJump) room.Move().OnInput_Jump();  // jump held down the whole way
       if (before != JumpState::None) {
         EXPECT_NE(room.Move().Jumping(), JumpState::None) << what << " offset " << offset;
       }
       const float x = room.nubo->Position().x;
+      const engine::Vec2 centre = room.nubo->Position();
+      const float half = room.Props().Width() / 2;
+      // Nothing solid just ahead at body height: a run on the ground must not slow down at a seam.
+      const bool clear = !room.engine->Physics().OverlapBox({centre.x + half + 0.06f, centre.y + 0.05f},
+                                                            {0.1f, room.Props().Height() * 0.8f}, 0,
+                                                            room.engine->Physics().Mask({"Ground"}));
       room.Frame();
+      if (grounded && clear && room.Move().Jumping() == JumpState::None) {
+        EXPECT_GT(room.nubo->Position().x - x, 0.9f * 4 / 60) << what << ": snagged at frame " << frame;
+      }
       if (!grounded && before == JumpState::Jumping) {
         ASSERT_NE(room.Walk().Jumping(), JumpState::None)
             << what << ": landed while rising, offset " << offset;
