@@ -185,6 +185,55 @@ TEST(NuboWalk, JumpingAlongTheSideOfAStackOfBoxesBumpsNone) {
   EXPECT_NEAR(room.nubo->Position().x + room.Props().Width() / 2, 4 * kTile, 0.03f);
 }
 
+TEST(NuboWalk, GrowingUnderALowCeilingKeepsTheFeetDownAndTheHeadBumpsStillCount) {
+  // Two tiles of headroom under a row of boxes: the big hero fits, just.
+  HeroRoom room({"..............", "..............", "..............", "..BBBBBBBBBB..", "..............",
+                 "....S.........", "##############", "##############"});
+  room.Settle();
+  const float floor = room.FeetY();
+  room.nubo->OnItem_Super();
+  room.Frames(30);
+  EXPECT_NEAR(room.FeetY(), floor, 0.02f);
+  EXPECT_LE(room.HeadY(), 4 * kTile + 0.02f);
+  EXPECT_FLOAT_EQ(room.nubo->GetObject().LocalScale().y, 1.1f);
+  room.Move().OnInput_Jump();
+  room.Frames(40);
+  int bumps = 0;
+  for (const CountingBox* box : room.boxes) bumps += box->bumps;
+  EXPECT_EQ(bumps, 1);
+  EXPECT_NEAR(room.FeetY(), floor, 0.02f);
+  EXPECT_EQ(room.Move().Jumping(), JumpState::None);
+}
+
+TEST(NuboWalk, FacingLeftTheHeroMeetsWallsAndBoxesAsHeDoesFacingRight) {
+  const std::vector<std::string> rows = {"..........", "..........", "..........", "..BBB.....", "..........",
+                                         "..........", "#...S....#", "##########", "##########"};
+  float gap[2];
+  int bumps[2];
+  for (int side = 0; side < 2; ++side) {
+    HeroRoom room(rows);
+    room.Settle();
+    const bool left = side == 0;
+    room.Move().OnInput_Direction(left ? DirectionState::Left : DirectionState::Right);
+    for (int i = 0; i < 90; ++i) {
+      room.Move().OnInput_MoveStart();
+      room.Frame();
+    }
+    const float half = room.Props().Width() / 2, x = room.nubo->Position().x;
+    gap[side] = left ? x - half - kTile : 9 * kTile - (x + half);
+    room.nubo->SetPosition(room.Feet({3.5f * kTile + (left ? 0.1f : -0.1f), room.FeetY()}));
+    room.Move().OnInput_MoveStop();
+    room.Settle();
+    room.Move().OnInput_Jump();
+    room.Frames(60);
+    bumps[side] = room.boxes[1]->bumps;
+  }
+  EXPECT_NEAR(gap[0], gap[1], 0.01f);
+  EXPECT_NEAR(gap[0], 0, 0.03f);
+  EXPECT_EQ(bumps[0], 1);
+  EXPECT_EQ(bumps[1], 1);
+}
+
 TEST(NuboWalk, StompBounceIsRefusedWhileRisingAndLiftsAboutATileWhileFalling) {
   HeroRoom room(OpenFloor());
   room.Settle();
