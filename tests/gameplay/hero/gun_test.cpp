@@ -185,28 +185,31 @@ TEST(HeroBullet, ABulletWhoseRoomCameraIsGoneEnds) {
   EXPECT_FALSE(b->GetObject().ActiveSelf());
 }
 
-TEST(HeroBullet, AHeartHopsToTheSameHeightOffTheGroundUntilAWallEndsIt) {
-  std::vector<std::string> rows = OpenFloor(3);
-  for (int r = 9; r < 13; ++r) rows[r][30] = '#';
-  HeroRoom room(rows, "heart");
-  room.Settle();
-  room.nubo->OnItem_Gun();
-  Gun(room).OnInput_Fire();
-  auto* heart = dynamic_cast<nubo::BulletHeart*>(Flying(room).at(0));
-  ASSERT_NE(heart, nullptr);
-  std::vector<float> peaks;
-  float last = heart->Position().y, prevVy = 0;
-  for (int i = 0; i < 600 && heart->IsEnable(); ++i) {
-    room.Frame();
-    const float vy = heart->Position().y - last;
-    if (prevVy > 0 && vy <= 0) peaks.push_back(last);
-    prevVy = vy;
-    last = heart->Position().y;
+TEST(HeroBullet, HeartsAndBombsHopToTheSameHeightOverSeamsUntilAWallEndsThem) {
+  // A box and a circle over a floor of separate tiles: no seam changes a hop.
+  for (const char* gun : {"heart", "bomb"}) {
+    std::vector<std::string> rows = OpenFloor(3);
+    for (int r = 9; r < 13; ++r) rows[r][30] = '#';
+    HeroRoom room(rows, gun);
+    room.Settle();
+    room.nubo->OnItem_Gun();
+    Gun(room).OnInput_Fire();
+    auto* bullet = dynamic_cast<nubo::BulletHeart*>(Flying(room).at(0));
+    ASSERT_NE(bullet, nullptr) << gun;
+    std::vector<float> peaks;
+    float last = bullet->Position().y, prevVy = 0;
+    for (int i = 0; i < 600 && bullet->IsEnable(); ++i) {
+      room.Frame();
+      const float vy = bullet->Position().y - last;
+      if (prevVy > 0 && vy <= 0) peaks.push_back(last);
+      prevVy = vy;
+      last = bullet->Position().y;
+    }
+    ASSERT_GE(peaks.size(), 3u) << gun;
+    for (std::size_t i = 2; i < peaks.size(); ++i) EXPECT_NEAR(peaks[i], peaks[1], 0.03f) << gun;
+    EXPECT_FALSE(bullet->IsEnable()) << gun << ": the wall ends it";
+    EXPECT_LT(bullet->Position().x, 30 * kTile) << gun;
   }
-  ASSERT_GE(peaks.size(), 3u);
-  for (std::size_t i = 2; i < peaks.size(); ++i) EXPECT_NEAR(peaks[i], peaks[1], 0.03f);
-  EXPECT_FALSE(heart->IsEnable());  // the wall ended it
-  EXPECT_LT(heart->Position().x, 30 * kTile);
 }
 
 TEST(HeroBullet, AHeartPassesThroughAGrowItem) {
