@@ -75,7 +75,9 @@ NuboControl::OverCall NuboControl::SetOnDie(OverCall die, OverCall over) {
 }
 
 void NuboControl::OnChange_Map(engine::Vec2 position, MapControl* map) {
-  if (currentMap) currentMap->Deactive();
+  // A trip within the same room leaves it running: switching it off and on would make every body
+  // in it leave the world and touch everything again.
+  if (currentMap && currentMap.Get() != map) currentMap->Deactive();
   currentMap = map;
   if (map)
     if (auto* props = GetNuboPropeties()) props->OnChange_Map(*map);

@@ -169,6 +169,25 @@ TEST(NuboControl, EnteringARoomSwitchesModelsAndReadsTheTuningPanelAgain) {
   EXPECT_FLOAT_EQ(room.Props().MapRight(), 20);
 }
 
+/// Counts how often its object is switched on.
+class EnableCounter final : public engine::Component {
+ public:
+  void OnEnable() override { ++enables; }
+  int enables = 0;
+};
+
+TEST(NuboControl, APipeTripWithinTheSameRoomLeavesTheRoomRunning) {
+  HeroRoom room(OpenFloor());
+  auto& counter = room.engine->CreateObject("watcher", room.room).Add<EnableCounter>();
+  room.Frame();
+  const int before = counter.enables;
+  room.nubo->OnChange_Map({10, 4}, room.map);
+  EXPECT_EQ(room.nubo->Position(), (engine::Vec2{10, 4}));
+  room.Frame();
+  EXPECT_EQ(counter.enables, before);
+  EXPECT_TRUE(room.room->ActiveSelf());
+}
+
 /// A pipe that records what the hero does with it.
 class RecordingPipe final : public nubo::PipeIn {
  public:
