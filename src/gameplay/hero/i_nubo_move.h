@@ -2,7 +2,7 @@
 /// The hero's two movement models, walking and swimming, as their users see them.
 
 #include "engine/core/math.h"
-#include "gameplay/move/move.h"
+#include "gameplay/move.h"
 
 namespace nubo {
 

@@ -91,7 +91,7 @@ void NuboControl::OnChange_Map(engine::Vec2 position, MapControl* map) {
   if (leaving) leaving->OnNuboChangeMap_Deactive();
   if (entering) entering->OnNuboChangeMap_Active();
   nuboMove = entering;
-  map->Startup(this);
+  map->Startup(*this);
 }
 
 void NuboControl::OnBegin_CutScenes() {

@@ -21,8 +21,6 @@ TEST(HeroPicture, FourSkinsThrowingInAForestRoom) {
   NuboControl* heroes[] = {room.nubo, room.AddHero("sunny", "bomb", {4.2f, floor}),
                            room.AddHero("mommy", "kunai", {6.4f, floor}),
                            room.AddHero("frost", "wrench", {8.6f, floor})};
-  engine::Object& camera = *room.map->GetObject().FindPath("Camera");
-  camera.SetPosition({8.9f, 5});
   room.Frames(30);
   room.properties->SetData_GunFreeFire(true);
   for (NuboControl* hero : heroes) hero->GetNuboGun()->OnInput_Fire();

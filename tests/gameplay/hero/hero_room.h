@@ -29,6 +29,7 @@
 #include "gameplay/hero/nubo_propeties.h"
 #include "gameplay/hero/skin/skin_control.h"
 #include "gameplay/i_ground.h"
+#include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/objects/box/i_box.h"
 #include "gameplay/objects/box/i_map_object.h"
@@ -78,15 +79,17 @@ struct HeroRoom {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
     std::string error;
-    auto roomPrefab = engine->Assets().Prefabs().Parse(
-        std::string("components:\n  MapControl: {mapType: ") + mapType +
-            ", cam: Camera}\n  TiledControl: {rect: {x: 0, y: 0, width: " + std::to_string(width * kTile) +
-            ", height: " + std::to_string(height * kTile) +
-            "}}\nchildren:\n  Camera:\n    components:\n      Camera: {orthographicSize: 5}\n"
-            "      CameraFollow: {}\n",
-        "room.yaml", error);
-    EXPECT_TRUE(roomPrefab) << error;
-    room = engine->Assets().Prefabs().Instantiate(*roomPrefab, nullptr, error);
+    auto levelPrefab = engine->Assets().Prefabs().Parse(
+        std::string("components:\n  LevelControl: {}\nchildren:\n  Room:\n    components:\n") +
+            "      MapControl: {mapType: " + mapType + ", cam: Camera}\n" +
+            "      TiledControl: {rect: {x: 0, y: 0, width: " + std::to_string(width * kTile) +
+            ", height: " + std::to_string(height * kTile) + "}}\n" +
+            "    children:\n      Camera:\n        components:\n          Camera: {orthographicSize: 5}\n" +
+            "          CameraRect: {}\n          CameraFollow: {}\n",
+        "level.yaml", error);
+    EXPECT_TRUE(levelPrefab) << error;
+    engine::Object* level = engine->Assets().Prefabs().Instantiate(*levelPrefab, nullptr, error);
+    room = level->FindPath("Room");
     map = room->Find<nubo::MapControl>();
     const int ground = engine->Physics().LayerIndex("Ground");
     for (int r = 0; r < height; ++r)
@@ -105,6 +108,7 @@ struct HeroRoom {
         else
           tile.Add<Ground>();
       }
+    level->Find<nubo::LevelControl>()->Init(nullptr);
     properties = &engine->CreateObject("GameProperties").Add<nubo::GameProperties>();
     engine::Object* hero = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo");
     nubo = hero->Find<NuboControl>();
