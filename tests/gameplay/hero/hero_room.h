@@ -16,6 +16,7 @@
 #include "data/hack_settings.h"
 #include "engine/anim/skeleton.h"
 #include "engine/assets/assets.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -108,6 +109,7 @@ struct HeroRoom {
         else
           tile.Add<Ground>();
       }
+    engine->Assets().Prefabs().Instantiate("prefabs/sound/sound_manager");
     level->Find<nubo::LevelControl>()->Init(nullptr);
     properties = &engine->CreateObject("GameProperties").Add<nubo::GameProperties>();
     engine::Object* hero = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo");
@@ -161,6 +163,13 @@ struct HeroRoom {
   nubo::INuboMove& Move() const { return *nubo->NuboMove(); }
   float FeetY() const { return nubo->Position().y - Props().Height() / 2; }
   float HeadY() const { return nubo->Position().y + Props().Height() / 2; }
+
+  /// Whether a sound of this clip plays now.
+  bool Plays(const std::string& clip) const {
+    for (const engine::AudioSource* source : engine->FindAll<engine::AudioSource>())
+      if (source->IsPlaying() && source->Clip().Path() == clip) return true;
+    return false;
+  }
 
   void Frame() { engine->RunFrame(false); }
   void Frames(int n) {

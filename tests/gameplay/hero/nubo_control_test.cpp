@@ -1,5 +1,8 @@
 // The hero's controller and body: hurts, size, protection, mega, deaths, victory, rooms and pipes.
 
+#include <functional>
+
+#include "gameplay/hero/gun/hero_bullet.h"
 #include "gameplay/hero/skin/skin_color.h"
 #include "gameplay/objects/pipe/pipe_in.h"
 #include "hero_room.h"
@@ -304,6 +307,47 @@ TEST(NuboControl, ASpringLaunchesAFallingHeroButNotARisingOne) {
   room.Move().Set_Jump({0, 1200}, nubo::ForceMode::Impulse);
   EXPECT_EQ(room.Move().Jumping(), nubo::JumpState::Jumping);
   EXPECT_NEAR(room.Body().Velocity().y, 1200 / room.Body().Mass(), 0.01f);
+}
+
+TEST(NuboControl, EveryActionPlaysItsOwnSound) {
+  struct Case {
+    const char* action;
+    std::function<void(HeroRoom&)> act;
+    const char* clip;
+  };
+  const Case cases[] = {
+      {"jump", [](HeroRoom& r) { r.Move().OnInput_Jump(); }, "audio/jump"},
+      {"grow", [](HeroRoom& r) { r.nubo->OnItem_Super(); }, "audio/hero_grow"},
+      {"shrink",
+       [](HeroRoom& r) {
+         r.nubo->OnItem_Super();
+         r.Frames(30);
+         r.nubo->OnEnemy_Attack(nullptr);
+       },
+       "audio/hero_shrink"},
+      {"die", [](HeroRoom& r) { r.nubo->OnEnemy_Attack(nullptr); }, "audio/hero_die"},
+      {"throw",
+       [](HeroRoom& r) {
+         r.nubo->OnItem_Gun();
+         r.nubo->GetNuboGun()->OnInput_Fire();
+       },
+       "audio/gun_toss"},
+      {"a bullet's end",
+       [](HeroRoom& r) {
+         r.nubo->OnItem_Gun();
+         r.nubo->GetNuboGun()->OnInput_Fire();
+         r.Frame();
+         r.engine->FindAll<nubo::HeroBullet>().front()->OnAttackEnemy(nullptr);
+       },
+       "audio/bullet_pop"},
+  };
+  for (const Case& c : cases) {
+    HeroRoom room(OpenFloor());
+    room.Settle();
+    c.act(room);
+    room.Frame();
+    EXPECT_TRUE(room.Plays(c.clip)) << c.action;
+  }
 }
 
 }  // namespace
