@@ -18,6 +18,22 @@ namespace engine {
 struct Sourced {
   YAML::Node node;
   std::string file;
+
+  Sourced(YAML::Node n, std::string f) : node(std::move(n)), file(std::move(f)) {}
+  Sourced(const Sourced&) = default;
+  Sourced(Sourced&&) = default;
+  // A YAML node assigned to writes through to the node it refers to, which the prefab this one
+  // extends shares: an override would change the base. Assignment rebinds instead.
+  Sourced& operator=(const Sourced& other) {
+    node.reset(other.node);
+    file = other.file;
+    return *this;
+  }
+  Sourced& operator=(Sourced&& other) noexcept {
+    node.reset(other.node);
+    file = std::move(other.file);
+    return *this;
+  }
 };
 
 struct PrefabComponent {

@@ -58,10 +58,5 @@ WaitAwaiter Seconds(float seconds) { return Make(RoutineWait::Kind::Seconds, sec
 WaitAwaiter RealSeconds(float seconds) { return Make(RoutineWait::Kind::RealSeconds, seconds); }
 WaitAwaiter NextFrame() { return Make(RoutineWait::Kind::NextFrame); }
 WaitAwaiter EndOfFrame() { return Make(RoutineWait::Kind::EndOfFrame); }
-WaitAwaiter Until(std::function<bool()> predicate) {
-  WaitAwaiter a = Make(RoutineWait::Kind::Until);
-  a.wait.until = std::move(predicate);
-  return a;
-}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace engine {
@@ -102,7 +103,15 @@ WaitAwaiter RealSeconds(float seconds);
 WaitAwaiter NextFrame();
 /// Resumes after LateUpdate of this frame.
 WaitAwaiter EndOfFrame();
-/// Resumes in the first routine step at which the predicate holds.
-WaitAwaiter Until(std::function<bool()> predicate);
+/// Resumes in the first routine step at which the predicate holds. The predicate is a named local of
+/// the routine (`auto landed = [this] { return ...; }; co_await Until(landed);`): our compiler
+/// destroys a lambda written inside a co_await expression twice, which frees what it captured.
+template <class F>
+requires std::is_invocable_r_v<bool, F&> WaitAwaiter Until(F& predicate) {
+  WaitAwaiter a;
+  a.wait.kind = RoutineWait::Kind::Until;
+  a.wait.until = predicate;
+  return a;
+}
 
 }  // namespace engine

@@ -176,6 +176,12 @@ TEST_F(PrefabTest, ExtendsOverridesFieldsAndChildrenByName) {
   EXPECT_EQ(a->Find<Sample>()->count, 10);
   EXPECT_EQ(a->Find<Sample>()->label, "a");
   EXPECT_NE(o->FindPath("B"), nullptr);
+  // Overrides stay in the prefab that makes them: the base is as it was written.
+  Object* base = e.Assets().Prefabs().Instantiate("prefabs/base");
+  ASSERT_NE(base, nullptr);
+  EXPECT_EQ(base->Find<Sample>()->count, 1);
+  EXPECT_EQ(base->FindPath("A")->Find<Sample>()->label, "none");
+  EXPECT_EQ(base->FindPath("B"), nullptr);
   EXPECT_EQ(e.Log().ErrorCount(), 0u);
   EXPECT_EQ(e.Assets().Prefabs().Instantiate("prefabs/none"), nullptr);
   EXPECT_EQ(e.Log().ErrorCount(), 1u);

@@ -184,3 +184,39 @@ TEST_F(FrameTest, RoutinePausesWhileAnAncestorIsInactiveAndIsCancelledWithItsOwn
 }
 
 }  // namespace
+
+namespace {
+
+class Waiter : public engine::Component {
+ public:
+  int resumed = 0;
+  Routine WaitFor(std::shared_ptr<bool> flag) {
+    auto raised = [flag] { return *flag; };
+    co_await engine::Until(raised);
+    ++resumed;
+    auto lowered = [flag] { return !*flag; };
+    co_await engine::Until(lowered);
+    ++resumed;
+  }
+};
+
+TEST_F(FrameTest, UntilKeepsWhatItsPredicateCaptures) {
+  auto flag = std::make_shared<bool>(false);
+  Object& o = engine->CreateObject("Waiter");
+  auto& w = o.Add<Waiter>();
+  w.Run(w.WaitFor(flag));
+  std::weak_ptr<bool> watch = flag;
+  flag.reset();  // only the routine's predicate holds it now
+  RunFrames(*engine, 3);
+  EXPECT_EQ(w.resumed, 0);
+  *watch.lock() = true;
+  RunFrames(*engine, 2);
+  EXPECT_EQ(w.resumed, 1);
+  *watch.lock() = false;
+  RunFrames(*engine, 2);
+  EXPECT_EQ(w.resumed, 2);
+  RunFrames(*engine, 2);
+  EXPECT_TRUE(watch.expired());  // released once the routine is done
+}
+
+}  // namespace
