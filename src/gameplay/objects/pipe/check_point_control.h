@@ -6,12 +6,17 @@
 namespace nubo {
 
 class MapControl;
+class NuboControl;
 
-/// A point where a rescued hero comes back.
+/// A point where a rescued hero comes back, once the hero has passed it.
 class CheckPointControl : public engine::Component {
  public:
   virtual void Init(MapControl& room) { map = &room; }
   MapControl* Map() const { return map.Get(); }
+  /// Hands this checkpoint to the holder.
+  void OnActive_CheckPoint();
+  /// Puts the hero at the rescue point, in the checkpoint's room.
+  virtual void CheckPoint_Action(NuboControl* nubo);
 
  private:
   engine::Ref<MapControl> map;
