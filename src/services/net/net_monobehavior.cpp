@@ -55,37 +55,40 @@ void NetMonobehavior::Send(const std::string& uri, const std::string& data, bool
 engine::Routine NetMonobehavior::IEGet(std::string url, NetCallback callbackSuccess,
                                        NetCallback callbackError) {
   engine::HttpRequest request;
-  request.url = std::move(url);
+  request.url = url;
   request.headers = {{"access-key", accessKey}};
   request.timeout = kTimeout;
-  co_await Request(std::move(request), std::move(callbackSuccess), std::move(callbackError), true,
-                   "Response-Get");
+  std::shared_ptr<std::optional<engine::HttpResponse>> answer = Begin(std::move(request));
+  while (!answer->has_value()) co_await engine::NextFrame();
+  Finish(url, **answer, callbackSuccess, callbackError, true, "Response-Get");
 }
 
 engine::Routine NetMonobehavior::IESend(std::string uri, std::string data, bool isRequireKey,
                                         NetCallback callbackSuccess) {
   engine::HttpRequest request;
   request.method = "POST";
-  request.url = std::move(uri);
+  request.url = uri;
   request.body = std::move(data);
   request.headers = {
       {"Accept", "text/json"}, {"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}};
   if (isRequireKey) request.headers.emplace_back("access-key", accessKey);
   request.timeout = kTimeout;
+  std::shared_ptr<std::optional<engine::HttpResponse>> answer = Begin(std::move(request));
+  while (!answer->has_value()) co_await engine::NextFrame();
   // A server's error status still counts as an answer for a record: it was delivered.
-  co_await Request(std::move(request), std::move(callbackSuccess), {}, false, "Response-Send");
+  Finish(uri, **answer, callbackSuccess, {}, false, "Response-Send");
 }
 
-engine::Routine NetMonobehavior::Request(engine::HttpRequest request, NetCallback callbackSuccess,
-                                         NetCallback callbackError, bool httpErrorFails,
-                                         const char* answerLabel) {
+std::shared_ptr<std::optional<engine::HttpResponse>> NetMonobehavior::Begin(engine::HttpRequest request) {
   auto answer = std::make_shared<std::optional<engine::HttpResponse>>();
-  const std::string url = request.url;
   GetEngine().Http().Send(std::move(request), this, [answer](const engine::HttpResponse& r) { *answer = r; });
-  co_await engine::Until([answer] { return answer->has_value(); });
-  const engine::HttpResponse& response = **answer;
-  const bool failed = response.NetworkError() || (httpErrorFails && !response.Ok());
-  if (failed) {
+  return answer;
+}
+
+void NetMonobehavior::Finish(const std::string& url, const engine::HttpResponse& response,
+                             const NetCallback& callbackSuccess, const NetCallback& callbackError,
+                             bool httpErrorFails, const char* answerLabel) {
+  if (response.NetworkError() || (httpErrorFails && !response.Ok())) {
     if (callbackError) callbackError(response);
     const std::string why =
         response.NetworkError() ? response.error : "HTTP " + std::to_string(response.status);

@@ -2,6 +2,8 @@
 /// The component that runs the network client's requests as routines and holds its keys.
 
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/object.h"
@@ -39,8 +41,11 @@ class NetMonobehavior final : public WexSDK::Singleton::Plix_PersistentSingleton
   void SetIsOpenPushLog(bool open);
 
  private:
-  engine::Routine Request(engine::HttpRequest request, NetCallback callbackSuccess, NetCallback callbackError,
-                          bool httpErrorFails, const char* answerLabel);
+  /// Starts a request; the answer fills in when it comes back.
+  std::shared_ptr<std::optional<engine::HttpResponse>> Begin(engine::HttpRequest request);
+  void Finish(const std::string& url, const engine::HttpResponse& response,
+              const NetCallback& callbackSuccess, const NetCallback& callbackError, bool httpErrorFails,
+              const char* answerLabel);
 
   std::string accessKey;  // from the application's settings
   Evironment eviroment = Evironment::RELEASED;
