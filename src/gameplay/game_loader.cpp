@@ -1,5 +1,6 @@
 #include "gameplay/game_loader.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "data/game_data.h"
@@ -72,7 +73,7 @@ void GameLoader::BeginLoad(engine::Ref<ILoadingUI> loadingUI, Completion onCompl
 
 void GameLoader::BeginLoad_Test(engine::Ref<ILoadingUI> loadingUI, Completion onComplete) {
   Destroy_CurrentNubo();
-  if (LevelControl* level = levelControl.Get()) level->GetObject().Destroy();
+  if (LevelControl* level = levelControl.Get()) Discard(level->GetObject());
   levelControl.Reset();
   LevelControl* placed = nullptr;
   if (Get_CurrentLevel(placed)) {
@@ -174,16 +175,28 @@ void GameLoader::Destroy_CurrentNubo() {
 }
 
 void GameLoader::Destroy_CurrentLevel() {
-  if (LevelControl* level = levelControl.Get()) level->GetObject().Destroy();
+  if (LevelControl* level = levelControl.Get()) Discard(level->GetObject());
   levelControl.Reset();
   for (const auto& child : GetObject().Children())
-    if (child->Find<LevelControl>()) child->Destroy();
+    if (child->Find<LevelControl>()) Discard(*child);
+}
+
+void GameLoader::Discard(engine::Object& level) {
+  // Destruction waits for the end of the frame; until then the object must not be taken for a level.
+  std::erase_if(discarded, [](const engine::Ref<engine::Object>& gone) { return !gone; });
+  discarded.emplace_back(&level);
+  level.Destroy();
+}
+
+bool GameLoader::IsDiscarded(const engine::Object& level) const {
+  return std::any_of(discarded.begin(), discarded.end(),
+                     [&](const engine::Ref<engine::Object>& gone) { return gone.Get() == &level; });
 }
 
 bool GameLoader::Get_CurrentLevel(LevelControl*& level) const {
   level = nullptr;
   for (const auto& child : GetObject().Children()) {
-    if (child->Destroying()) continue;
+    if (child->Destroying() || IsDiscarded(*child)) continue;
     if ((level = child->Find<LevelControl>())) return true;
   }
   return false;

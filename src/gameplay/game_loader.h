@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/gun_scriptable.h"
 #include "data/skin_scriptable.h"
@@ -70,6 +71,8 @@ class GameLoader : public engine::Component {
   /// Keeps what the skin and gun requests brought; logs those that brought nothing.
   void TakeTemplates(const engine::ResourceRequest* skin, const engine::ResourceRequest* gun);
   void TakeLevel(const engine::ResourceRequest* level);
+  void Discard(engine::Object& level);
+  bool IsDiscarded(const engine::Object& level) const;
 
   std::string nuboTemplate;  // prefab of the hero
   engine::DataRef<SkinScriptable> defaultSkin;
@@ -80,6 +83,7 @@ class GameLoader : public engine::Component {
   std::shared_ptr<const engine::Resource> gunTemplate;
   GunScriptable* gunData = nullptr;  // a catalogue record, alive as long as the engine
   engine::Ref<LevelControl> levelControl;
+  std::vector<engine::Ref<engine::Object>> discarded;  // levels destroyed at the end of this frame
 };
 
 }  // namespace nubo

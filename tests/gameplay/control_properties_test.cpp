@@ -1,0 +1,67 @@
+// Score and coins of a play through the game properties, and the coin flow logged at the next start.
+#include <gtest/gtest.h>
+
+#include "control_fixture.h"
+
+namespace {
+
+using control_testing::Play;
+
+TEST(GameProperties, ScaledCoinsAndScoreReachThePlayTheWalletAndTheScreen) {
+  Play play;
+  ASSERT_TRUE(play.RunUntilShown());
+  nubo::GameProperties& properties = play.Properties();
+  const int wallet = properties.TotalCoin();
+  int total = -1, added = -1;
+  properties.SetOnChangeScore(*play.ui, [&](int t, int a) {
+    total = t;
+    added = a;
+  });
+
+  properties.Set_ScaleCoin(1.5f);
+  properties.Add_Coin({0, 0}, 3);
+  EXPECT_EQ(properties.CurrentCoin(), 4);
+  EXPECT_EQ(properties.TotalCoin(), wallet + 4);
+  properties.Add_Coin(0);
+  properties.Add_Coin({0, 0}, 0);
+  EXPECT_EQ(properties.CurrentCoin(), 4);
+
+  properties.Set_ScaleScore(2);
+  properties.Add_Score({0, 0}, 150);
+  EXPECT_EQ(properties.CurrentScore(), 300);
+  EXPECT_EQ(total, 300);
+  EXPECT_EQ(added, 300);
+  properties.Add_Score({0, 0}, 0);
+  properties.Add_Score({0, 0}, -5);
+  EXPECT_EQ(properties.CurrentScore(), 300);
+  EXPECT_EQ(added, 300) << "nothing added, nothing told";
+}
+
+TEST(GameProperties, ALossOfCoinsIsLoggedAsASinkUnderTheNextLevel) {
+  Play play;
+  ASSERT_TRUE(play.RunUntilShown());
+  nubo::UserData::AddCoin(100);
+  nubo::GameProperties& properties = play.Properties();
+  properties.Add_Coin(12);
+  properties.Add_Coin(-20);  // shots
+  play.Hero()->OnEnd_Victory();
+  play.ui->GameControl_NextPlay();
+  ASSERT_TRUE(play.RunUntilShown(2));
+  const auto records = play.Records();
+  ASSERT_FALSE(records.empty());
+  EXPECT_NE(records.back().find(
+                "\"flowType\":\"sink\",\"itemType\":\"InGame\",\"itemId\":\"\",\"currency\":\"Coin\","
+                "\"amount\":8,\"level\":2"),
+            std::string::npos)
+      << records.back();
+  EXPECT_EQ(properties.CurrentCoin(), 0);
+
+  // A play without coins logs no flow.
+  const std::size_t before = play.Records().size();
+  play.Hero()->Set_Over(nubo::OverState::Die);
+  play.ui->GameControl_Replay();
+  ASSERT_TRUE(play.RunUntilShown(3));
+  EXPECT_EQ(play.Records().size(), before + 1) << "only the level record of the death";
+}
+
+}  // namespace
