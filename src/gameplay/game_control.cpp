@@ -8,6 +8,7 @@
 #include "gameplay/game_play_ui.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/level_control.h"
+#include "gameplay/map_control.h"
 #include "gameplay/objects/coin_manager.h"
 #include "gameplay/objects/item_manager.h"
 #include "gameplay/objects/pipe/check_point_manager.h"

@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/level_control.h"
+#include "gameplay/map_control.h"
 
 namespace nubo {
 

@@ -1,11 +1,9 @@
 #pragma once
-/// A play scene on a small catalogue: two forest levels, a skin, an owned and a rented gun, the hero,
-/// the loader, the pools and an in-game screen that records what the game control asks of it.
+/// The shipped play scene on the level developer's test level, with the shipped hero, skins and guns,
+/// and an in-game screen that records what the game control asks of it.
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "gameplay/i_boss_proccess_ui.h"
 #include "gameplay/i_loading_ui.h"
 #include "gameplay/level_control.h"
+#include "gameplay/map_control.h"
 #include "support/test_engine.h"
 
 namespace control_testing {
@@ -85,70 +84,41 @@ class RecordingPlayUI final : public nubo::GamePlayUI {
   std::vector<float> timeOutPopups;
 };
 
-inline void Write(const std::string& dir, const std::string& file, const std::string& text) {
-  std::filesystem::create_directories(std::filesystem::path(dir + "/" + file).parent_path());
-  std::ofstream(dir + "/" + file) << text;
-}
-
-/// A level of `time` seconds and 1000 points whose start pipe stands at (2, 1), with a checkpoint.
+/// A level prefab of `time` seconds and 1000 points, as a designer could place one under the loader.
 inline std::string LevelPrefab(int time) {
   return "components:\n"
          "  LevelControl: {time: " +
-         std::to_string(time) +
-         ", scoreStar_1: 0.2, scoreStar_2: 0.5, scoreStar_3: 0.8, totalScore: 1000, pipeStart: Start}\n"
-         "children:\n"
-         "  Start: {position: [2, 1], components: {PipeOut: {}}}\n"
-         "  CheckPoint: {position: [9, 1], components: {CheckPointControl: {}}}\n";
+         std::to_string(time) + ", scoreStar_1: 0.2, scoreStar_2: 0.5, scoreStar_3: 0.8, totalScore: 1000}\n";
 }
 
-/// Writes the catalogue and its templates; `skip` names a file to leave out.
-inline std::string WriteAssets(const std::string& skip) {
-  const std::string dir =
-      ::testing::TempDir() + "/control_fixture_" + std::to_string(std::hash<std::string>{}(skip));
-  std::filesystem::remove_all(dir);
-  const auto put = [&](const std::string& file, const std::string& text) {
-    if (file != skip) Write(dir, file, text);
-  };
-  put("data/guns/pistol.yaml", "gunName: Pistol\ngunTemplate: pistol\ndefaultOwn: true\n");
-  put("data/guns/fire.yaml", "gunName: Fire\ngunTemplate: fire\npriceCoin: 900\ndefaultNumberUsing: 1\n");
-  put("data/skins/nubo.yaml", "skinName: Nubo\nskinTemplate: nubo\ndefaultOwn: true\n");
-  put("Zandrel/Skin/nubo.yaml", "children: {Body: {}}\n");
-  put("Zandrel/Gun/pistol.yaml", "children: {Pistol: {}}\n");
-  put("Zandrel/Gun/fire.yaml", "children: {Fire: {}}\n");
-  put("prefabs/hero.yaml", "components: {NuboControl: {}, NuboPropeties: {}}\n");
-  put("Level/1_The_Forest/1_Lv.yaml", LevelPrefab(10));
-  put("Level/1_The_Forest/2_Lv.yaml", LevelPrefab(20));
-  put("scenes/home.yaml", "children: {Home: {}}\n");
-  put("scenes/play.yaml",
-      "children:\n"
-      "  Data:\n"
-      "    components:\n"
-      "      DataManager: {gameData: ., gameSetting: ., userData: ., dailyGift: .}\n"
-      "      GameSetting: {}\n"
-      "      UserData: {skins: [data/skins/nubo], guns: [data/guns/pistol, data/guns/fire]}\n"
-      "      DailyChallengeData: {levels: [d0]}\n"
-      "      GameData:\n"
-      "        maps: [{folderName: 1_The_Forest, levels: [{templateName: 1_Lv}, {templateName: 2_Lv}]},"
-      " {folderName: 6_Hidden, levels: [{templateName: 1_Lv}]}]\n"
-      "  Game:\n"
-      "    components:\n"
-      "      GameControl: {gameProperties: ., gameLoader: Loader, gamePlayUI: Hud, coinManager: Pools,"
-      " itemManager: Pools, checkPointManager: Pools}\n"
-      "      GameProperties: {}\n"
-      "    children:\n"
-      "      Loader: {components: {GameLoader: {nuboTemplate: prefabs/hero, defaultSkin: data/skins/nubo,"
-      " defaultGun: data/guns/pistol}}}\n"
-      "      Pools: {components: {CoinManager: {}, ItemManager: {}, CheckPointManager: {}}}\n"
-      "      Hud: {components: {RecordingPlayUI: {loadingUI: Bar}}, children: {Bar: {components: "
-      "{RecordingLoadingBar: {}}}}}\n");
-  return dir;
+/// Two maps of the level developer's test level, and the hidden last map.
+inline const char* kTestMaps =
+    "[{folderName: 0_Test, levels: [{templateName: 1_Rooms}]}, {folderName: 0_Test, levels: [{templateName: "
+    "1_Rooms}]},"
+    " {folderName: 9_Hidden, levels: [{templateName: 1_Rooms}]}]";
+
+/// The shipped play scene and data, with the catalogue `maps` and a recording in-game screen.
+inline std::string PlayScene(const std::string& maps) {
+  return "extends: scenes/gameplay\n"
+         "children:\n"
+         "  Data:\n"
+         "    extends: prefabs/data/data_manager\n"
+         "    components:\n"
+         "      GameData: {maps: " +
+         maps +
+         "}\n"
+         "  GameControl:\n"
+         "    components:\n"
+         "      GameControl: {gamePlayUI: ../Hud}\n"
+         "  Hud:\n"
+         "    components: {RecordingPlayUI: {loadingUI: Bar}}\n"
+         "    children: {Bar: {components: {RecordingLoadingBar: {}}}}\n";
 }
 
 /// A launch on the fixture's assets with the play scene built; `skip` leaves one file out.
 struct Play {
-  explicit Play(const std::string& skip = "", const std::function<void(engine::Engine&)>& beforeScene = {}) {
+  explicit Play(const std::string& maps = kTestMaps, const std::function<void()>& beforeStart = {}) {
     auto config = testing_support::LogicConfig();
-    config.assetDir = WriteAssets(skip);
     config.now = "2026-03-01T12:00:00";
     engine = std::make_unique<engine::Engine>(config, [](engine::ComponentRegistry& registry) {
       nubo::RegisterAllComponents(registry);
@@ -156,8 +126,14 @@ struct Play {
       registry.Add<RecordingLoadingBar>("RecordingLoadingBar");
     });
     engine->Log().SetEcho(false);
-    if (beforeScene) beforeScene(*engine);
-    engine->Assets().LoadScene("scenes/play");
+    nubo::PrepareEngine(*engine);
+    std::string error;
+    auto scene = engine->Assets().Prefabs().Parse(PlayScene(maps), "play.yaml", error);
+    EXPECT_NE(scene, nullptr) << error;
+    if (scene) {
+      EXPECT_NE(engine->Assets().Prefabs().Instantiate(*scene, nullptr, error), nullptr) << error;
+    }
+    if (beforeStart) beforeStart();
     control = engine->FindFirst<nubo::GameControl>();
     ui = engine->FindFirst<RecordingPlayUI>();
   }
@@ -168,6 +144,13 @@ struct Play {
     return ui && ui->shows >= shows;
   }
   void Frames(int n) { testing_support::RunFrames(*engine, n); }
+  /// The hero dies and the frames run until the game control has been told (the death takes a while).
+  bool DieAndWait(nubo::OverState overState) {
+    const std::size_t before = ui->overs.size();
+    Hero()->Set_Over(overState);
+    for (int i = 0; i < 600 && ui->overs.size() == before; ++i) engine->RunFrame(false);
+    return ui->overs.size() > before;
+  }
 
   nubo::GameProperties& Properties() const { return *control->GetGameProperties(); }
   nubo::GameLoader& Loader() const { return *control->GetGameLoader(); }

@@ -58,7 +58,7 @@ TEST(GameProperties, ALossOfCoinsIsLoggedAsASinkUnderTheNextLevel) {
 
   // A play without coins logs no flow.
   const std::size_t before = play.Records().size();
-  play.Hero()->Set_Over(nubo::OverState::Die);
+  ASSERT_TRUE(play.DieAndWait(nubo::OverState::Die));
   play.ui->GameControl_Replay();
   ASSERT_TRUE(play.RunUntilShown(3));
   EXPECT_EQ(play.Records().size(), before + 1) << "only the level record of the death";

@@ -6,7 +6,10 @@
 
 namespace nubo {
 
-void CheckPointControl::OnActive_CheckPoint() { CheckPointManager::OnActive_CheckPoint(this); }
+void CheckPointControl::OnActive_CheckPoint() {
+  CheckPointManager::OnActive_CheckPoint(this);
+  isActive = true;
+}
 
 void CheckPointControl::CheckPoint_Action(NuboControl* nubo) {
   if (nubo) nubo->OnChange_Map(Position(), Map());

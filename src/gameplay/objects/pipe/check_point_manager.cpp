@@ -1,6 +1,7 @@
 #include "gameplay/objects/pipe/check_point_manager.h"
 
 #include "engine/core/engine.h"
+#include "gameplay/map_control.h"
 #include "gameplay/objects/pipe/check_point_control.h"
 
 namespace nubo {
@@ -15,7 +16,7 @@ void CheckPointManager::OnActive_CheckPoint(CheckPointControl* point) {
   if (CheckPointManager* holder = Instance()) holder->checkPoint = point;
 }
 
-bool CheckPointManager::EnableRescue() const { return checkPoint && checkPoint->IsActive(); }
+bool CheckPointManager::EnableRescue() const { return checkPoint && checkPoint->IsActiveCheckPoint(); }
 
 void CheckPointManager::OnNubo_Rescue(NuboControl* nubo) {
   if (CheckPointControl* point = checkPoint.Get()) point->CheckPoint_Action(nubo);
