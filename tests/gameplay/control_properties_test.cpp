@@ -64,4 +64,27 @@ TEST(GameProperties, ALossOfCoinsIsLoggedAsASinkUnderTheNextLevel) {
   EXPECT_EQ(play.Records().size(), before + 1) << "only the level record of the death";
 }
 
+// The level clock runs only while the hero plays outside cut scenes; a stored gun booster is spent
+// at the start when firing is not free.
+TEST(GameProperties, TheClockStopsInCutScenesAndBoostersAreSpentAtTheStart) {
+  Play play(control_testing::kTestMaps, [] { nubo::UserData::AddItemGun(2); });
+  ASSERT_TRUE(play.RunUntilShown());
+  EXPECT_EQ(nubo::UserData::ItemGun(), 1) << "one gun booster for the start";
+
+  nubo::GameProperties& properties = play.Properties();
+  play.Frames(60);
+  const float played = properties.PlayTime();
+  EXPECT_GT(played, 0.9f);
+  play.Hero()->OnBegin_CutScenes();
+  play.Frames(60);
+  EXPECT_EQ(properties.PlayTime(), played) << "a pipe trip or a boss intro stops the clock";
+  play.Hero()->OnEnd_CutScenes();
+  play.Frames(60);
+  EXPECT_NEAR(properties.PlayTime(), played + 1.f, 0.05f);
+  play.Hero()->OnEnd_Victory();
+  const float atTheEnd = properties.PlayTime();
+  play.Frames(60);
+  EXPECT_EQ(properties.PlayTime(), atTheEnd) << "nor does it run after the end";
+}
+
 }  // namespace

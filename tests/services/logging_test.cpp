@@ -223,10 +223,6 @@ TEST_F(LoggingTest, TheClientObjectIsOneForTheRunAndLaterOnesGo) {
   EXPECT_EQ(NetMonobehavior::Instance(), first) << "it survives scene changes";
 }
 
-}  // namespace
-
-namespace {
-
 // Quitting while records are still on their way must not touch what the engine already freed.
 TEST_F(LoggingTest, QuittingWithRecordsInFlight) {
   auto e = Launch(true);
