@@ -5,6 +5,7 @@
 #include "engine/components.h"
 #include "gameplay/components.h"
 #include "gameplay/level/level_builder.h"
+#include "services/components.h"
 #include "toolkit/components.h"
 
 namespace nubo {
@@ -13,6 +14,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   engine::RegisterEngineComponents(registry);
   RegisterDataComponents(registry);
   RegisterToolkitComponents(registry);
+  RegisterServicesComponents(registry);
   RegisterGameplayComponents(registry);
 }
 

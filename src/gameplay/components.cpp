@@ -3,7 +3,9 @@
 #include "gameplay/bg_control.h"
 #include "gameplay/cam_effect.h"
 #include "gameplay/camera_follow.h"
-#include "gameplay/level_control.h"
+#include "gameplay/game_control.h"
+#include "gameplay/game_loader.h"
+#include "gameplay/game_properties.h"
 #include "gameplay/hero/gun/bullet_heart.h"
 #include "gameplay/hero/gun/bullet_kunai.h"
 #include "gameplay/hero/gun/bullet_pooling.h"
@@ -17,15 +19,27 @@
 #include "gameplay/hero/nubo_propeties.h"
 #include "gameplay/hero/skin/skin_color.h"
 #include "gameplay/hero/skin/skin_control.h"
+#include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/map_item.h"
 #include "gameplay/move_sentinel.h"
 #include "gameplay/move_sentinel_fly.h"
+#include "gameplay/objects/coin_manager.h"
+#include "gameplay/objects/item_manager.h"
+#include "gameplay/objects/pipe/check_point_control.h"
+#include "gameplay/objects/pipe/check_point_manager.h"
+#include "gameplay/objects/pipe/pipe_out.h"
+#include "gameplay/objects/text_manager.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
 
 void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
+  // Level play
+  registry.Add<GameControl>("GameControl");
+  registry.Add<GameProperties>("GameProperties");
+  registry.Add<GameLoader>("GameLoader");
+  // The level
   registry.Add<LevelControl>("LevelControl");
   registry.Add<MapControl>("MapControl");
   registry.Add<TiledControl>("TiledControl");
@@ -57,6 +71,13 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<BulletBomb>("BulletBomb");
   registry.Add<BulletKunai>("BulletKunai");
   registry.Add<BulletWrench>("BulletWrench");
+  // Level objects
+  registry.Add<PipeOut>("PipeOut");
+  registry.Add<CheckPointControl>("CheckPointControl");
+  registry.Add<CheckPointManager>("CheckPointManager");
+  registry.Add<CoinManager>("CoinManager");
+  registry.Add<ItemManager>("ItemManager");
+  registry.Add<TextManager>("TextManager");
 }
 
 }  // namespace nubo

@@ -1,5 +1,5 @@
 #pragma once
-/// Level play's component classes.
+/// The level-play component classes.
 
 #include "engine/core/engine.h"
 

@@ -6,12 +6,15 @@
 namespace nubo {
 
 class MapControl;
+class NuboControl;
 
 /// A pipe the hero comes out of, into its room.
 class PipeOut : public engine::Component {
  public:
   void SetMap(MapControl* room) { map = room; }
   MapControl* Map() const { return map.Get(); }
+  /// Puts the hero at the pipe's mouth, in the pipe's room.
+  virtual void PipeAction(NuboControl* nubo);
 
  private:
   engine::Ref<MapControl> map;
