@@ -3,7 +3,6 @@
 #include "gameplay/bg_control.h"
 #include "gameplay/cam_effect.h"
 #include "gameplay/camera_follow.h"
-#include "gameplay/level_control.h"
 #include "gameplay/hero/gun/bullet_heart.h"
 #include "gameplay/hero/gun/bullet_kunai.h"
 #include "gameplay/hero/gun/bullet_pooling.h"
@@ -17,10 +16,23 @@
 #include "gameplay/hero/nubo_propeties.h"
 #include "gameplay/hero/skin/skin_color.h"
 #include "gameplay/hero/skin/skin_control.h"
+#include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/map_item.h"
 #include "gameplay/move_sentinel.h"
 #include "gameplay/move_sentinel_fly.h"
+#include "gameplay/objects/box/box_control.h"
+#include "gameplay/objects/box/box_effect_manager.h"
+#include "gameplay/objects/box/map_object_control.h"
+#include "gameplay/objects/coin_animation.h"
+#include "gameplay/objects/coin_item.h"
+#include "gameplay/objects/coin_manager.h"
+#include "gameplay/objects/item_gun.h"
+#include "gameplay/objects/item_manager.h"
+#include "gameplay/objects/item_mega.h"
+#include "gameplay/objects/item_super.h"
+#include "gameplay/objects/text_manager.h"
+#include "gameplay/objects/text_object.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -57,6 +69,19 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<BulletBomb>("BulletBomb");
   registry.Add<BulletKunai>("BulletKunai");
   registry.Add<BulletWrench>("BulletWrench");
+
+  registry.Add<BoxControl>("BoxControl");
+  registry.Add<BoxEffectManager>("BoxEffectManager");
+  registry.Add<MapObjectControl>("MapObjectControl");
+  registry.Add<CoinItem>("CoinItem");
+  registry.Add<CoinAnimation>("CoinAnimation");
+  registry.Add<CoinManager>("CoinManager");
+  registry.Add<TextManager>("TextManager");
+  registry.Add<TextObject>("TextObject");
+  registry.Add<ItemManager>("ItemManager");
+  registry.Add<ItemSuper>("ItemSuper");
+  registry.Add<ItemMega>("ItemMega");
+  registry.Add<ItemGun>("ItemGun");
 }
 
 }  // namespace nubo

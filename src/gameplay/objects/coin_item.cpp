@@ -9,7 +9,10 @@
 
 namespace nubo {
 
+MapControl* CoinItem::Map() const { return mapControl.Get(); }
+
 void CoinItem::Init(MapControl& map) {
+  mapControl = &map;
   isEnable = true;
   CameraFollow* camera = map.Camera();
   tfCam = camera ? &camera->GetObject() : nullptr;

@@ -26,12 +26,15 @@ class CoinItem final : public engine::Component {
   static constexpr int RewardCoin() { return 1; }
   int RewardScore() const { return rewardScore; }
   bool IsEnable() const { return isEnable; }
+  /// The room it was placed in.
+  MapControl* Map() const;
   CoinAnimation* CoinAnim() const { return coinAnim.Get(); }
   float CamMinPosX() const { return camMinPosX; }
   float CamMaxPosX() const { return camMaxPosX; }
 
  private:
   int rewardScore = 100;
+  engine::Ref<MapControl> mapControl;
   engine::Ref<engine::Object> tfCam;
   engine::Ref<CoinAnimation> coinAnim;
   engine::Vec2 position{};

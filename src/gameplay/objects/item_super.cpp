@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
+#include "gameplay/hero/i_nubo_move.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/objects/item_manager.h"

@@ -4,15 +4,18 @@
 #include "gameplay/enemy_control.h"
 #include "gameplay/objects/box/box_control.h"
 #include "gameplay/objects/box/box_effect_manager.h"
+#include "gameplay/objects/item_manager.h"
 #include "gameplay/objects/objects_room.h"
 
 namespace {
 
 using objects_test::ObjectsRoom;
 
-// The hero stands at x 0 with his head at 0.95; a box two tiles up is hit on a jump.
-constexpr engine::Vec2 kBoxAt{0, 2.2f};
-constexpr float kJump = 8;
+using objects_test::Cell;
+using objects_test::kStartColumn;
+
+// Right over the hero's head, with a tile of air between: a jump hits it.
+const engine::Vec2 kBoxAt = Cell(kStartColumn, 2);
 
 nubo::BoxControl& PlaceBox(ObjectsRoom& room, const char* prefab) {
   engine::Object& o = room.Place(prefab, kBoxAt);
@@ -23,10 +26,7 @@ nubo::BoxControl& PlaceBox(ObjectsRoom& room, const char* prefab) {
 }
 
 /// Jumps into the box and waits until the hero has landed again.
-void BumpFromBelow(ObjectsRoom& room) {
-  room.Jump(kJump);
-  room.Seconds(1.2f);
-}
+void BumpFromBelow(ObjectsRoom& room) { room.JumpAndLand(); }
 
 TEST(Box, SmallHeroBumpsAPlainBoxWhichLiftsHitsItsCreepAndStaysReady) {
   ObjectsRoom room;
@@ -39,17 +39,17 @@ TEST(Box, SmallHeroBumpsAPlainBoxWhichLiftsHitsItsCreepAndStaysReady) {
   auto& enemy = creep.Add<nubo::EnemyControl>();
   room.Frames(20);  // the creep settles on the box
 
-  room.Jump(kJump);
   float highest = kBoxAt.y;
-  for (int i = 0; i < 72; ++i) {
+  for (int i = 0; i < 90; ++i) {
+    if (i < 8) room.Move().OnInput_Jump();
     room.Frames(1);
     highest = std::max(highest, box.GetObject().Position().y);
   }
+  room.Settle();
   EXPECT_NEAR(highest, kBoxAt.y + nubo::BoxControl::VIBRANT_FORCE, 1e-4);
   EXPECT_FLOAT_EQ(box.GetObject().Position().y, kBoxAt.y);
   EXPECT_EQ(box.State(), nubo::BoxState::Normal);
   EXPECT_TRUE(enemy.IsDie());
-  EXPECT_EQ(room.properties->CurrentScore(), 0);
 
   BumpFromBelow(room);
   EXPECT_EQ(box.State(), nubo::BoxState::Normal) << "a plain box can be bumped again and again";
@@ -57,7 +57,8 @@ TEST(Box, SmallHeroBumpsAPlainBoxWhichLiftsHitsItsCreepAndStaysReady) {
 
 TEST(Box, GrownHeroBreaksAPlainBoxIntoAPooledBurst) {
   ObjectsRoom room;
-  room.nubo->GetNuboPropeties()->SetBodyState(nubo::BodyState::Super);
+  room.nubo->OnItem_Super();
+  room.Seconds(2);  // the growing is over
   engine::Ref<nubo::BoxControl> box = &PlaceBox(room, "prefabs/box/box");
   BumpFromBelow(room);
   EXPECT_FALSE(box) << "the box is gone";
@@ -124,7 +125,7 @@ TEST(Box, EachShippedBoxIsItsOwnKindWhateverWasLoadedBefore) {
                         {"prefabs/box/coin_box", nubo::BoxType::Coin, true},
                         {"prefabs/box/box", nubo::BoxType::Normal, true}};
   for (const Case& c : cases) {
-    auto* box = room.Place(c.prefab, {0, 5}).Find<nubo::BoxControl>();
+    auto* box = room.Place(c.prefab, Cell(20, 8)).Find<nubo::BoxControl>();
     ASSERT_NE(box, nullptr) << c.prefab;
     EXPECT_EQ(box->BoxType(), c.kind) << c.prefab;
     EXPECT_EQ(box->IsShow(), c.shown) << c.prefab;

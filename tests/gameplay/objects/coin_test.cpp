@@ -12,9 +12,8 @@
 
 namespace {
 
+using objects_test::Cell;
 using objects_test::ObjectsRoom;
-
-nubo::CoinManager& Coins() { return *nubo::CoinManager::Instance(); }
 
 nubo::CoinItem& PlaceCoin(ObjectsRoom& room, engine::Vec2 tileCentre) {
   engine::Object& o = room.Place("prefabs/coin", tileCentre);
@@ -25,71 +24,77 @@ nubo::CoinItem& PlaceCoin(ObjectsRoom& room, engine::Vec2 tileCentre) {
 
 TEST(Coin, APlacedCoinBorrowsABodyOnlyWhileTheCameraIsNear) {
   ObjectsRoom room;
-  room.camera->SetPosition({0, 5});
-  nubo::CoinItem& coin = PlaceCoin(room, {30, 1});
+  const engine::Vec2 far = Cell(36, 1);
+  nubo::CoinItem& coin = PlaceCoin(room, far);
   const float halfView = nubo::CameraRect::Instance()->Width() / 2;
-  EXPECT_FLOAT_EQ(coin.CamMinPosX(), 30 - halfView - 1);
+  EXPECT_FLOAT_EQ(coin.CamMinPosX(), far.x - halfView - nubo::CoinItem::kCameraMargin);
   room.Frames(2);
   EXPECT_EQ(coin.CoinAnim(), nullptr);
-  EXPECT_EQ(Coins().ActiveCount(), 0);
+  EXPECT_EQ(room.Coins().ActiveCount(), 0);
 
+  const engine::Vec2 home = room.nubo->Position();
   for (int pass = 0; pass < 2; ++pass) {
-    room.camera->SetPosition({coin.CamMinPosX(), 5});  // the window's edge counts as inside
-    room.Frames(1);
-    ASSERT_NE(coin.CoinAnim(), nullptr);
-    EXPECT_EQ(coin.CoinAnim()->GetObject().Position(), (engine::Vec2{30, 1})) << "centred on its tile";
-    room.camera->SetPosition({coin.CamMinPosX() - 0.01f, 5});
-    room.Frames(1);
+    room.nubo->SetPosition({far.x, home.y});  // the camera follows him to the room's end
+    room.Seconds(2);
+    ASSERT_NE(coin.CoinAnim(), nullptr) << "pass " << pass;
+    EXPECT_EQ(coin.CoinAnim()->GetObject().Position(), far) << "centred on its tile";
+    EXPECT_EQ(room.Coins().SpareCount(), 0);
+    room.nubo->SetPosition(home);
+    room.Seconds(2);
     EXPECT_EQ(coin.CoinAnim(), nullptr);
-    EXPECT_EQ(Coins().SpareCount(), 1) << "the same body comes and goes";
+    EXPECT_EQ(room.Coins().SpareCount(), 1) << "the same body comes and goes";
   }
+  EXPECT_TRUE(coin.IsEnable()) << "never collected";
 }
 
 TEST(Coin, TheHeroCollectsAShownCoinWhichCountsWhenItsHopEnds) {
   ObjectsRoom room;
-  nubo::CoinItem& coin = PlaceCoin(room, {2, 0.34f});
+  nubo::CoinItem& coin = PlaceCoin(room, Cell(objects_test::kStartColumn + 2, 0));
   engine::Ref<engine::Object> placed = &coin.GetObject();
   room.Frames(1);
   ASSERT_NE(coin.CoinAnim(), nullptr);
   nubo::CoinAnimation* body = coin.CoinAnim();
-  room.nubo->Find<engine::Rigidbody>()->SetVelocity({4, 0});
-  room.Seconds(0.5f);
+  const int wallet = room.properties->TotalCoin();
+  room.Move().OnInput_Direction(nubo::DirectionState::Right);
+  room.Move().OnInput_MoveStart();
+  room.Seconds(0.4f);
   EXPECT_FALSE(placed) << "the placed coin is gone once touched";
   EXPECT_TRUE(body->IsDestroy());
   EXPECT_EQ(room.properties->CurrentCoin(), 0) << "not yet: the coin is still hopping";
   room.Seconds(0.5f);
   EXPECT_EQ(room.properties->CurrentCoin(), 1);
+  EXPECT_EQ(room.properties->TotalCoin(), wallet + 1);
   EXPECT_EQ(room.properties->CurrentScore(), 100);
-  EXPECT_EQ(Coins().SpareCount(), 1);
+  EXPECT_EQ(room.Coins().SpareCount(), 1);
 }
 
 TEST(Coin, AReplayDuringTheHopReturnsTheCoinAndCountsNothing) {
   ObjectsRoom room;
-  nubo::CoinAnimation* coin = nubo::CoinManager::OnCreate_Coin(1, 0, {5, 3});
+  nubo::CoinAnimation* coin = nubo::CoinManager::OnCreate_Coin(1, 0, Cell(14, 3));
   ASSERT_NE(coin, nullptr);
   coin->SetAnimationReward();
   coin->SetAnimationReward();  // one sequence only
-  Coins().ToDefault();
-  EXPECT_EQ(nubo::CoinManager::OnCreate_Coin(1, 0, {5, 3}), nullptr) << "out of play, no coins";
+  room.Coins().ToDefault();
+  EXPECT_EQ(nubo::CoinManager::OnCreate_Coin(1, 0, Cell(14, 3)), nullptr) << "out of play, no coins";
   room.Seconds(2);
   EXPECT_EQ(room.properties->CurrentCoin(), 0);
-  EXPECT_EQ(Coins().SpareCount(), 1);
+  EXPECT_EQ(room.Coins().SpareCount(), 1);
 }
 
 TEST(CoinPool, HoldsFifteenSparesAndShedsOneEveryThirtySeconds) {
   ObjectsRoom room;
-  for (int i = 0; i < 20; ++i) nubo::CoinManager::OnCreate_Coin(1, 0, {float(i), 5});
-  EXPECT_EQ(Coins().ActiveCount(), 20);
-  Coins().ToDefault();
+  for (int i = 0; i < 20; ++i) nubo::CoinManager::OnCreate_Coin(1, 0, Cell(float(i), 5));
+  EXPECT_EQ(room.Coins().ActiveCount(), 20);
+  room.Coins().ToDefault();
   room.Frames(1);
-  EXPECT_EQ(Coins().SpareCount(), 15);
+  EXPECT_EQ(room.Coins().SpareCount(), 15);
   EXPECT_EQ(room.engine->FindAll<nubo::CoinAnimation>(true).size(), 15u);
   room.Seconds(29.9f);
-  EXPECT_EQ(Coins().SpareCount(), 15);
+  EXPECT_EQ(room.Coins().SpareCount(), 15);
   room.Seconds(0.2f);
-  EXPECT_EQ(Coins().SpareCount(), 14);
+  EXPECT_EQ(room.Coins().SpareCount(), 14);
   room.Seconds(30);
-  EXPECT_EQ(Coins().SpareCount(), 13);
+  EXPECT_EQ(room.Coins().SpareCount(), 13);
 }
 
 TEST(FloatingText, NumbersAreSignedAndZeroRaisesNothing) {
@@ -98,13 +103,13 @@ TEST(FloatingText, NumbersAreSignedAndZeroRaisesNothing) {
   EXPECT_EQ(nubo::TextObject::FormatValue(0), "0");
 
   ObjectsRoom room;
-  nubo::TextManager::OnCreate_TextScore({0, 3}, 0);
+  nubo::TextManager::OnCreate_TextScore(Cell(14, 3), 0);
   EXPECT_TRUE(room.engine->FindAll<nubo::TextObject>(true).empty());
 }
 
 TEST(FloatingText, ACoinTextJumpsFallsAndComesBackAtHalfAlpha) {
   ObjectsRoom room;
-  nubo::TextManager::OnCreate_TextCoin({0, 3}, 5);
+  nubo::TextManager::OnCreate_TextCoin(Cell(14, 3), 5);
   auto texts = room.engine->FindAll<nubo::TextObject>();
   ASSERT_EQ(texts.size(), 1u);
   nubo::TextObject& text = *texts[0];
@@ -116,8 +121,8 @@ TEST(FloatingText, ACoinTextJumpsFallsAndComesBackAtHalfAlpha) {
 
   room.Frames(2);
   const engine::Vec2 rising = text.GetObject().Position();
-  EXPECT_GT(rising.y, 3);
-  EXPECT_NEAR(std::abs(rising.x), 2.f / 60.f, 0.01f) << "one unit a second to one side";
+  EXPECT_GT(rising.y, Cell(14, 3).y);
+  EXPECT_NEAR(std::abs(rising.x - Cell(14, 3).x), 2.f / 60.f, 0.01f) << "one unit a second to one side";
   int frames = 0;
   while (!text.IsDrop() && frames < 120) room.Frames(1), ++frames;
   EXPECT_NEAR(frames / 60.f, 0.5f, 0.05f) << "an impulse of 5 under gravity 9.81 turns after half a second";
@@ -127,7 +132,7 @@ TEST(FloatingText, ACoinTextJumpsFallsAndComesBackAtHalfAlpha) {
   EXPECT_FALSE(text.GetObject().ActiveSelf());
   EXPECT_EQ(nubo::TextManager::Instance()->SpareCount(), 1);
 
-  nubo::TextManager::OnCreate_TextScore({0, 3}, 50);
+  nubo::TextManager::OnCreate_TextScore(Cell(14, 3), 50);
   EXPECT_TRUE(text.GetObject().ActiveSelf()) << "the spare is reused";
   EXPECT_FALSE(icon->Enabled());
   EXPECT_EQ(label->GetColor(), engine::Color::White()) << "whole again, in the score's white";

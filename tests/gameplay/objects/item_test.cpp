@@ -10,6 +10,7 @@
 namespace {
 
 using nubo::ItemType;
+using objects_test::Cell;
 using objects_test::ObjectsRoom;
 
 nubo::ItemManager& Pool(ObjectsRoom& room) { return *room.engine->FindFirst<nubo::ItemManager>(); }
@@ -39,7 +40,7 @@ TEST(ItemPool, TheKindGivenFollowsTheHerosSizeMegaAndFreeShots) {
   };
   for (const Case& c : cases) {
     ObjectsRoom room;
-    if (c.super) room.nubo->GetNuboPropeties()->SetBodyState(nubo::BodyState::Super);
+    if (c.super) room.Props().SetBodyState(nubo::BodyState::Super);
     if (c.mega) room.nubo->OnItem_Mega(20);
     room.properties->SetData_GunFreeFire(c.freeFire);
     EXPECT_EQ(Pool(room).Substitute(c.asked), c.given)
@@ -49,7 +50,7 @@ TEST(ItemPool, TheKindGivenFollowsTheHerosSizeMegaAndFreeShots) {
 
 TEST(ItemPool, AGrowBoxGivesAGrownHeroMegaOrGunWithEvenChance) {
   ObjectsRoom room;
-  room.nubo->GetNuboPropeties()->SetBodyState(nubo::BodyState::Super);
+  room.Props().SetBodyState(nubo::BodyState::Super);
   int mega = 0;
   constexpr int kDraws = 400;
   for (int i = 0; i < kDraws; ++i) mega += Pool(room).Substitute(ItemType::Super) == ItemType::Mega;
@@ -60,7 +61,7 @@ TEST(ItemPool, AGrowBoxGivesAGrownHeroMegaOrGunWithEvenChance) {
 TEST(Item, RisesWithoutColliderThenIsCollectedByTheHeroForItsEffectAndScore) {
   ObjectsRoom room;
   // Two units to the hero's right, released while he faces left: it walks into him.
-  room.nubo->Set_Direct(nubo::DirectionState::Left);
+  room.Move().Set_Direct(nubo::DirectionState::Left);
   nubo::ItemManager::OnCreate_ItemMega(room.nubo->Position() + engine::Vec2{2, 0});
   auto items = Active<nubo::ItemMega>(room);
   ASSERT_EQ(items.size(), 0u) << "a small hero gets the grow item";
@@ -71,7 +72,7 @@ TEST(Item, RisesWithoutColliderThenIsCollectedByTheHeroForItsEffectAndScore) {
   EXPECT_FALSE(grow.Collider()->Enabled());
   room.Seconds(0.15f);
   EXPECT_FALSE(grow.IsEnable()) << "still rising";
-  room.Seconds(1.5f);
+  room.Seconds(2.5f);
   EXPECT_EQ(room.nubo->GetNuboPropeties()->GetBodyState(), nubo::BodyState::Super);
   EXPECT_EQ(room.properties->CurrentScore(), nubo::ItemBase::RewardScore);
   EXPECT_FALSE(grow.GetObject().ActiveSelf()) << "back in the pool";
@@ -80,8 +81,8 @@ TEST(Item, RisesWithoutColliderThenIsCollectedByTheHeroForItsEffectAndScore) {
 
 TEST(Item, ASpareSentBackMidRiseOrMidBlinkComesOutWithItsGravityAndWhole) {
   ObjectsRoom room;
-  room.nubo->GetNuboPropeties()->SetBodyState(nubo::BodyState::Super);
-  const engine::Vec2 far{8, 1};
+  room.Props().SetBodyState(nubo::BodyState::Super);
+  const engine::Vec2 far = Cell(14, 1);
 
   nubo::ItemManager::OnCreate_ItemGun(far);
   nubo::ItemGun* gun = Active<nubo::ItemGun>(room).at(0);
@@ -101,8 +102,8 @@ TEST(Item, ASpareSentBackMidRiseOrMidBlinkComesOutWithItsGravityAndWhole) {
 
 TEST(Item, TimedItemsBlinkThroughTheirLastSecondsAndGoAfterFifteen) {
   ObjectsRoom room;
-  room.nubo->GetNuboPropeties()->SetBodyState(nubo::BodyState::Super);
-  nubo::ItemManager::OnCreate_ItemMega({8, 1});
+  room.Props().SetBodyState(nubo::BodyState::Super);
+  nubo::ItemManager::OnCreate_ItemMega(Cell(14, 1));
   nubo::ItemMega* mega = Active<nubo::ItemMega>(room).at(0);
   room.Seconds(0.5f);  // risen
   room.Seconds(11.5f);
@@ -120,16 +121,16 @@ TEST(Item, TimedItemsBlinkThroughTheirLastSecondsAndGoAfterFifteen) {
 
 TEST(Item, GrowItemWalksTheWayTheHeroFacesAndLeavesAtTheRoomsRightEdge) {
   ObjectsRoom room;
-  room.nubo->Set_Direct(nubo::DirectionState::Left);
-  nubo::ItemManager::OnCreate_ItemSuper({8, 1}, false);
+  room.Move().Set_Direct(nubo::DirectionState::Left);
+  nubo::ItemManager::OnCreate_ItemSuper(Cell(14, 0), false);
   nubo::ItemSuper& grow = *Active<nubo::ItemSuper>(room).at(0);
   room.Seconds(1);
   EXPECT_EQ(grow.Direction(), nubo::DirectionState::Left);
-  EXPECT_LT(grow.GetObject().Position().x, 8 - 0.5f);
+  EXPECT_LT(grow.GetObject().Position().x, Cell(14, 0).x - 0.5f);
 
   grow.OnChangeDirect_Box();
   const float right = grow.MapRight();
-  EXPECT_FLOAT_EQ(right, 15) << "the room's own right edge";
+  EXPECT_FLOAT_EQ(right, 40 * objects_test::kTile) << "the room's own right edge";
   bool leftAtEdge = false;
   for (int i = 0; i < 600 && grow.GetObject().ActiveSelf(); ++i) {
     room.Frames(1);
@@ -140,7 +141,7 @@ TEST(Item, GrowItemWalksTheWayTheHeroFacesAndLeavesAtTheRoomsRightEdge) {
 
 TEST(ItemPool, KeepsFiveSparesAndDestroysTheRest) {
   ObjectsRoom room;
-  for (int i = 0; i < 6; ++i) nubo::ItemManager::OnCreate_ItemSuper({8, 2.f + i}, false);
+  for (int i = 0; i < 6; ++i) nubo::ItemManager::OnCreate_ItemSuper(Cell(14, 2.f + i), false);
   EXPECT_EQ(Pool(room).ActiveCount(), 6);
   Pool(room).ToDefault();
   room.Frames(1);

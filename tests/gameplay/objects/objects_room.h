@@ -1,107 +1,73 @@
 #pragma once
-/// A small room for the placed objects: ground, a hero body under real physics, the game control and
-/// the scene's pools, all from the shipped prefabs.
+/// A room of plain floor with the shipped hero, a game control and the scene's pools, all from the
+/// shipped prefabs, for boxes, coins and items under real physics.
 
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "engine/assets/assets.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/physics.h"
-#include "engine/physics/rigidbody.h"
-#include "engine/render/camera.h"
-#include "gameplay/camera_follow.h"
 #include "gameplay/game_control.h"
-#include "gameplay/hero/nubo_control.h"
-#include "gameplay/hero/nubo_propeties.h"
-#include "gameplay/map_control.h"
-#include "gameplay/objects/box/i_box.h"
+#include "gameplay/hero/hero_room.h"
+#include "gameplay/level_control.h"
 #include "gameplay/objects/coin_manager.h"
 #include "gameplay/objects/item_manager.h"
-#include "gameplay/tiled_control.h"
-#include "support/test_engine.h"
 
 namespace objects_test {
 
-/// Bumps the box its head hits while rising, as the walking hero does.
-class HeadBump final : public engine::Component {
- public:
-  void OnCollisionEnter(const engine::Collision& hit) override {
-    if (hit.normal.y >= -0.5f) return;  // the normal points from the box toward the hero: down
-    if (auto* box = hit.other.Find<nubo::IBox>())
-      if (auto* nubo = Find<nubo::NuboControl>()) box->OnPlayer_Collide(*nubo);
-  }
-};
+using engine::Vec2;
+constexpr float kTile = hero_testing::kTile;
+/// The floor's top: four tiles of ground under the open air.
+constexpr float kFloor = 4 * kTile;
+/// The hero's start column.
+constexpr int kStartColumn = 4;
 
-struct ObjectsRoom {
-  std::unique_ptr<engine::Engine> engine;
-  engine::Object* room = nullptr;
-  nubo::MapControl* map = nullptr;
+/// The centre of a cell counted from the floor: column from the room's left, row 0 just above the floor.
+inline Vec2 Cell(float column, float row) { return {(column + 0.5f) * kTile, kFloor + (row + 0.5f) * kTile}; }
+
+struct ObjectsRoom : hero_testing::HeroRoom {
   nubo::GameControl* control = nullptr;
-  nubo::GameProperties* properties = nullptr;
-  nubo::NuboControl* nubo = nullptr;
   engine::Object* camera = nullptr;
 
-  /// `config` with graphics on draws the room; the default is logic only.
-  explicit ObjectsRoom(engine::EngineConfig config = testing_support::LogicConfig()) {
-    engine = std::make_unique<engine::Engine>(config, [](engine::ComponentRegistry& r) {
-      nubo::RegisterAllComponents(r);
-      r.Add<HeadBump>("HeadBump");
-    });
-    engine::Engine& e = *engine;
+  explicit ObjectsRoom(bool graphics = false)
+      : HeroRoom(hero_testing::OpenFloor(kStartColumn), "heart", "Mainland", graphics) {
     for (const char* pool : {"prefabs/coin/coin_manager", "prefabs/coin/text_manager",
                              "prefabs/item/item_manager", "prefabs/box/box_effect_manager"})
-      e.Assets().Prefabs().Instantiate(pool);
-    engine::Object& game = e.CreateObject("Game");
-    control = &game.Add<nubo::GameControl>();
-    properties = &game.Add<nubo::GameProperties>();
+      engine->Assets().Prefabs().Instantiate(pool);
+    control = &engine->CreateObject("Game").Add<nubo::GameControl>();
     control->SetGameProperties(properties);
-
-    room = &e.CreateObject("Room");
-    map = &room->Add<nubo::MapControl>();
-    room->Add<nubo::TiledControl>().SetRect({-5, -1, 20, 12});
-    map->SetGameControl(control);
-
-    // The room camera: 10 units high at 1280 x 720, so 17.8 wide.
-    camera = &e.CreateObject("Camera", room);
-    camera->Add<engine::Camera>().SetOrthographicSize(5);
-    camera->Add<nubo::CameraRect>();
-    map->SetCamera(&camera->Add<nubo::CameraFollow>());
-
-    engine::Object& ground = e.CreateObject("Ground", room);
-    ground.SetLayer(e.Physics().LayerIndex("Ground"));
-    ground.SetPosition({15, -0.5f});
-    ground.Add<engine::Rigidbody>().SetType(engine::BodyType::Static);
-    ground.Add<engine::BoxCollider>().SetSize({40, 1});
-
-    engine::Object& hero = e.CreateObject("Nubo", room);
-    hero.SetLayer(e.Physics().LayerIndex("Player"));
-    hero.SetPosition({0, 0.48f});
-    auto& body = hero.Add<engine::Rigidbody>();
-    body.SetConstraints(engine::kFreezeRotation);
-    hero.Add<engine::BoxCollider>().SetSize({0.5f, 0.95f});
-    hero.Add<nubo::NuboPropeties>();
-    nubo = &hero.Add<nubo::NuboControl>();
-    hero.Add<HeadBump>();
-    nubo->Startup(properties);
-    nubo->OnChange_Map(hero.Position(), map);
     properties->SetNubo(nubo);
-
+    room->Parent()->Find<nubo::LevelControl>()->Init(control);
+    nubo->OnChange_Map(nubo->Position(), map);
+    camera = room->FindPath("Camera");
     nubo::CoinManager::Instance()->Startup(*control);
-    if (auto* items = e.FindFirst<nubo::ItemManager>()) items->Startup(*control);
-    testing_support::RunFrames(e, 1);
+    nubo::ItemManager::Instance()->Startup(*control);
+    Frame();
   }
 
+  nubo::ItemManager& Items() const { return *nubo::ItemManager::Instance(); }
+  nubo::CoinManager& Coins() const { return *nubo::CoinManager::Instance(); }
+
   /// A shipped prefab placed in the room.
-  engine::Object& Place(const char* prefab, engine::Vec2 at) {
+  engine::Object& Place(const std::string& prefab, Vec2 at) {
     engine::Object* o = engine->Assets().Prefabs().Instantiate(prefab, room);
+    EXPECT_NE(o, nullptr) << prefab;
     o->SetPosition(at);
     return *o;
   }
 
-  /// The hero jumps from where it stands.
-  void Jump(float speed) { nubo->Find<engine::Rigidbody>()->SetVelocity({0, speed}); }
+  /// Jumps with the button held until the head is near the box above, then waits until the hero
+  /// stands again and whatever he bumped has come to rest.
+  void JumpAndLand(int holdFrames = 8) {
+    for (int i = 0; i < holdFrames; ++i) {
+      Move().OnInput_Jump();
+      Frame();
+    }
+    Settle();
+    Seconds(kRest);
+  }
+  /// Longer than a bump's lift and fall (0.2 s).
+  static constexpr float kRest = 0.3f;
 
-  void Frames(int n) { testing_support::RunFrames(*engine, n); }
   void Seconds(float s) { Frames(static_cast<int>(s * 60.f + 0.5f)); }
 };
 
