@@ -87,6 +87,14 @@ TEST(Box, HiddenBoxIsFoundFromBelowAndShowsAtFullAlpha) {
   ObjectsRoom room;
   nubo::BoxControl& box = PlaceBox(room, "prefabs/box/hidden_box");
   EXPECT_FLOAT_EQ(box.Find<engine::SpriteRenderer>()->GetColor().a, 0);
+  // Dropped onto it from above, the hero falls through to the floor.
+  const engine::Vec2 start = room.nubo->Position();
+  room.nubo->SetPosition(kBoxAt + engine::Vec2{0, 1.2f});
+  room.Seconds(1);
+  EXPECT_NEAR(room.FeetY(), objects_test::kFloor, 0.05f);
+  EXPECT_EQ(box.State(), nubo::BoxState::Normal);
+  room.nubo->SetPosition(start);
+  room.Seconds(0.5f);
   BumpFromBelow(room);
   EXPECT_TRUE(box.IsShow());
   EXPECT_FLOAT_EQ(box.Find<engine::SpriteRenderer>()->GetColor().a, 1);
