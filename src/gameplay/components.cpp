@@ -6,6 +6,7 @@
 #include "gameplay/game_control.h"
 #include "gameplay/game_loader.h"
 #include "gameplay/game_properties.h"
+
 #include "gameplay/hero/gun/bullet_heart.h"
 #include "gameplay/hero/gun/bullet_kunai.h"
 #include "gameplay/hero/gun/bullet_pooling.h"
@@ -24,12 +25,21 @@
 #include "gameplay/map_item.h"
 #include "gameplay/move_sentinel.h"
 #include "gameplay/move_sentinel_fly.h"
+#include "gameplay/objects/box/box_control.h"
+#include "gameplay/objects/box/box_effect_manager.h"
+#include "gameplay/objects/box/map_object_control.h"
+#include "gameplay/objects/coin_animation.h"
+#include "gameplay/objects/coin_item.h"
 #include "gameplay/objects/coin_manager.h"
+#include "gameplay/objects/item_gun.h"
 #include "gameplay/objects/item_manager.h"
+#include "gameplay/objects/item_mega.h"
+#include "gameplay/objects/item_super.h"
 #include "gameplay/objects/pipe/check_point_control.h"
 #include "gameplay/objects/pipe/check_point_manager.h"
 #include "gameplay/objects/pipe/pipe_out.h"
 #include "gameplay/objects/text_manager.h"
+#include "gameplay/objects/text_object.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -78,6 +88,16 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<CoinManager>("CoinManager");
   registry.Add<ItemManager>("ItemManager");
   registry.Add<TextManager>("TextManager");
+
+  registry.Add<BoxControl>("BoxControl");
+  registry.Add<BoxEffectManager>("BoxEffectManager");
+  registry.Add<MapObjectControl>("MapObjectControl");
+  registry.Add<CoinItem>("CoinItem");
+  registry.Add<CoinAnimation>("CoinAnimation");
+  registry.Add<TextObject>("TextObject");
+  registry.Add<ItemSuper>("ItemSuper");
+  registry.Add<ItemMega>("ItemMega");
+  registry.Add<ItemGun>("ItemGun");
 }
 
 }  // namespace nubo

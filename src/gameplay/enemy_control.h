@@ -12,6 +12,12 @@ class EnemyControl : public engine::Component {
  public:
   virtual void Init(MapControl& room) { map = &room; }
   MapControl* Map() const { return map.Get(); }
+  bool IsDie() const { return isDie; }
+  /// A box under the creep was bumped.
+  virtual void OnBox_Attack() { isDie = true; }
+
+ protected:
+  bool isDie = false;
 
  private:
   engine::Ref<MapControl> map;

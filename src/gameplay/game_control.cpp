@@ -110,8 +110,8 @@ void GameControl::OnComplete_LoadGame() {
   hero->Startup(gameProperties.Get(), gameLoader->NuboSkinTemplate(), gameLoader->GunTemplate(),
                 gameLoader->GunData(), VictoryCallback(), OverCallback(), 0);
   if (PipeOut* start = level->PipeStart()) start->PipeAction(hero);
-  if (itemManager) itemManager->Startup(this);
-  if (coinManager) coinManager->Startup(this);
+  if (itemManager) itemManager->Startup(*this);
+  if (coinManager) coinManager->Startup(*this);
   if (gameProperties) gameProperties->Game_Start(this, hero, level->Time());
   if (gamePlayUI) gamePlayUI->Show(this, gameProperties.Get(), kShowDelay);
 }

@@ -39,14 +39,11 @@ inline std::string MakeAssetDir(const std::string& name, const std::map<std::str
 /// A coin that counts for its room, as the game's coins do.
 inline const char* kCoinPrefab = "components:\n  CoinItem: {}\n";
 
-/// A logic engine on `dir`, with the room object stand-ins registered.
+/// A logic engine on `dir`.
 inline std::unique_ptr<engine::Engine> MakeLevelEngine(const std::string& dir) {
   auto config = testing_support::LogicConfig();
   config.assetDir = dir;
-  auto engine = std::make_unique<engine::Engine>(config, [](engine::ComponentRegistry& registry) {
-    nubo::RegisterAllComponents(registry);
-    registry.Add<nubo::CoinItem>("CoinItem");
-  });
+  auto engine = std::make_unique<engine::Engine>(config, nubo::RegisterAllComponents);
   nubo::PrepareEngine(*engine);
   return engine;
 }

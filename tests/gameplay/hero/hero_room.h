@@ -50,6 +50,9 @@ class Ground final : public engine::Component, public nubo::IGround {};
 class CountingBox final : public engine::Component, public nubo::IMapObject, public nubo::IBox {
  public:
   void OnPlayer_Collide(NuboControl& /*nubo*/) override { ++bumps; }
+  Vec2 Position() const override { return GetObject().Position(); }
+  int RewardCoin() const override { return 0; }
+  int RewardScore() const override { return 0; }
   int bumps = 0;
 };
 

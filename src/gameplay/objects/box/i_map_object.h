@@ -5,7 +5,7 @@
 
 namespace nubo {
 
-/// A solid placed object (a box, a flag): ground that bullets are never spawned inside.
+/// A solid object placed in a room (a box, a flag): ground that bullets are never spawned inside.
 class IMapObject : public IGround {};
 
 }  // namespace nubo
