@@ -21,6 +21,13 @@
 #include "gameplay/map_item.h"
 #include "gameplay/move_sentinel.h"
 #include "gameplay/move_sentinel_fly.h"
+#include "gameplay/objects/mission/mission_castle.h"
+#include "gameplay/objects/mission/mission_gate.h"
+#include "gameplay/objects/mission/victory_flag.h"
+#include "gameplay/objects/pipe/check_point_manager.h"
+#include "gameplay/objects/pipe/pipe_in_down.h"
+#include "gameplay/objects/pipe/pipe_out_up.h"
+#include "gameplay/objects/pipe/road_boundary_control.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -57,6 +64,17 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<BulletBomb>("BulletBomb");
   registry.Add<BulletKunai>("BulletKunai");
   registry.Add<BulletWrench>("BulletWrench");
+  // Checkpoints and pipes
+  registry.Add<CheckPointManager>("CheckPointManager");
+  registry.Add<RoadBoundaryControl>("RoadBoundaryControl");
+  registry.Add<PipeInCollider>("PipeInCollider");
+  registry.Add<PipeInDown>("PipeInDown");
+  registry.Add<PipeOutUP>("PipeOutUP");
+  registry.Add<PipeOutPoint>("PipeOutPoint");
+  // The end of a level
+  registry.Add<VictoryFlag>("VictoryFlag");
+  registry.Add<MissionCastle>("MissionCastle");
+  registry.Add<MissionGate>("MissionGate");
 }
 
 }  // namespace nubo
