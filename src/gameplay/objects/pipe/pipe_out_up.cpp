@@ -21,12 +21,14 @@ engine::Vec2 PipeOutUP::Position() const {
   return Component::Position() + (box ? box->Offset() : engine::Vec2{});
 }
 
-void PipeOutUP::PipeAction(NuboControl& nubo) { Run(AnimationMoveOut(&nubo)); }
+void PipeOutUP::PipeAction(NuboControl& nubo) {
+  // Entering the room first wakes it, so that this exit's own routine can run.
+  nubo.OnBegin_MovePipe();
+  nubo.OnChange_Map(Position(), Map());
+  Run(AnimationMoveOut(&nubo));
+}
 
 engine::Routine PipeOutUP::AnimationMoveOut(engine::Ref<NuboControl> nubo) {
-  nubo->OnBegin_MovePipe();
-  nubo->OnChange_Map(Position(), Map());
-
   engine::BoxCollider* box = Box();
   PipeTrip::IgnorePipe(*nubo, box, true);
   const float pipeHalf = box ? box->Size().y * std::abs(GetObject().WorldScale().y) / 2 : 0.f;
