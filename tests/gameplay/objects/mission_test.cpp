@@ -44,7 +44,7 @@ TEST(MissionTest, TheCastleEndsWhenItsVictorySoundHasPlayedAndNoEarlierThanItsSt
     const char* clip;
     float seconds;
   } cases[] = {
-      {"audio/victory", engine::AudioClip::Load("audio/victory").Length()},
+      {"audio/victory", 0},  // its own length, which is longer than the steps
       // Gate up, doorway, a fade of one second, gate down, the settle: 2.75 s and the fade.
       {"audio/stomp", 3.75f},
   };
@@ -60,7 +60,11 @@ TEST(MissionTest, TheCastleEndsWhenItsVictorySoundHasPlayedAndNoEarlierThanItsSt
     castle.room.Seconds(1.8f);
     EXPECT_EQ(castle.Alpha(), 0.f);
     const float rest = castle.SecondsToVictory();
-    EXPECT_NEAR(2.6f + rest, c.seconds, 0.1f) << c.clip;
+    const float expected = c.seconds > 0 ? c.seconds : building->ClipVictory().Length();
+    if (c.seconds == 0) {
+      EXPECT_GT(expected, 3.75f);
+    }
+    EXPECT_NEAR(2.6f + rest, expected, 0.1f) << c.clip;
     EXPECT_EQ(gate.LocalPosition().y, 0.f);
     EXPECT_EQ(castle.room.victories, 1);
   }
@@ -86,15 +90,18 @@ TEST(MissionTest, FireworksBurstFromTheWalkUntilTheEndAndOnlyWhereTheBuildingHas
   for (auto* effect : castle.Fireworks()) EXPECT_FALSE(effect->GetObject().ActiveSelf());
   building->OnVictoryEffect();
   building->OnVictoryEffect();
-  castle.room.Seconds(1.5f);
-  EXPECT_TRUE(building->IsFirework());
-  int bursting = 0;
-  for (auto* effect : castle.Fireworks()) {
-    bursting += effect->ParticleCount() > 0;
-    // Each burst is set off within the building's ranges, above it.
-    EXPECT_GE(effect->LocalPosition().y, 3.4f);
-    EXPECT_LE(std::abs(effect->LocalPosition().x), 2.4f);
+  int bursting = 0;  // frames with sparks in the air
+  for (int frame = 0; frame < 180; ++frame) {
+    castle.room.Frames(1);
+    for (auto* effect : castle.Fireworks()) {
+      if (effect->ParticleCount() == 0) continue;
+      ++bursting;
+      // Each burst is set off within the building's ranges, above it.
+      EXPECT_GE(effect->LocalPosition().y, 3.4f);
+      EXPECT_LE(std::abs(effect->LocalPosition().x), 2.4f);
+    }
   }
+  EXPECT_TRUE(building->IsFirework());
   EXPECT_GT(bursting, 0);
   building->OnGameVictory(*castle.nubo);
   ASSERT_GE(castle.SecondsToVictory(), 0.f);
@@ -105,9 +112,11 @@ TEST(MissionTest, FireworksBurstFromTheWalkUntilTheEndAndOnlyWhereTheBuildingHas
   Building quiet("prefabs/mission/castle", "  MissionCastle: {isEnableFireworkEffects: false}\n");
   auto* still = quiet.object->Find<nubo::MissionCastle>();
   still->OnVictoryEffect();
-  quiet.room.Seconds(1.5f);
+  for (int frame = 0; frame < 180; ++frame) {
+    quiet.room.Frames(1);
+    for (auto* effect : quiet.Fireworks()) EXPECT_EQ(effect->ParticleCount(), 0u);
+  }
   EXPECT_FALSE(still->IsFirework());
-  for (auto* effect : quiet.Fireworks()) EXPECT_EQ(effect->ParticleCount(), 0u);
 }
 
 }  // namespace
