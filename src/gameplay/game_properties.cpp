@@ -13,4 +13,8 @@ void GameProperties::Add_Coin(int coin) {
   UserData::AddCoin(n);
 }
 
+void GameProperties::Add_Score(engine::Vec2 /*position*/, int score) {
+  if (score > 0) currentScore += score;
+}
+
 }  // namespace nubo

@@ -2,6 +2,7 @@
 /// The play's score, coins and hero.
 
 #include "engine/core/object.h"
+#include "gameplay/game_state.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/hero/play_state.h"
 
@@ -13,6 +14,8 @@ class GameProperties : public engine::Component {
  public:
   void Describe(engine::Fields& f) override { f("scaleCoin", scaleCoin); }
 
+  GameState State() const { return state; }
+  void SetState(GameState value) { state = value; }
   NuboControl* Nubo() const { return nubo.Get(); }
   void SetNubo(NuboControl* hero) { nubo = hero; }
 
@@ -27,6 +30,9 @@ class GameProperties : public engine::Component {
   int CurrentCoin() const { return currentCoin; }
   /// Adds to this play's coins and the wallet at once; shots add a negative amount.
   void Add_Coin(int coin);
+  int CurrentScore() const { return currentScore; }
+  /// Adds to this play's score; nothing for 0 or less.
+  void Add_Score(engine::Vec2 position, int score);
 
  private:
   engine::Ref<NuboControl> nubo;
@@ -35,6 +41,8 @@ class GameProperties : public engine::Component {
   bool gunFreeFire = false;
   bool gunFreeFire_OneLevel = false;
   int currentCoin = 0;
+  GameState state = GameState::Deactive;
+  int currentScore = 0;
 };
 
 }  // namespace nubo
