@@ -15,7 +15,7 @@ class PipeIn : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
   /// An exit is set and the entry is not in use.
-  bool IsActive() const { return static_cast<bool>(pipeOut) && isActive; }
+  virtual bool IsActive() const { return static_cast<bool>(pipeOut) && isActive; }
   MapControl* Map() const { return map.Get(); }
   nubo::PipeOut* PipeOut() const;
   void SetPipeOut(nubo::PipeOut* exit);
