@@ -120,7 +120,6 @@ void NuboControl::OnBegin_Victory() {
   if (!IsPlaying()) return;
   OnBegin_CutScenes();
   playState = PlayState::Win;
-  if (INuboMove* move = NuboMove()) move->Set_Stop();
 }
 
 void NuboControl::OnComplete_Mission() {

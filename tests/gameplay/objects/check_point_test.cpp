@@ -67,6 +67,7 @@ TEST(CheckPointTest, TheMarkerLastPassedForTheFirstTimeIsWhereARescueComesBack) 
   EXPECT_EQ(room.checkPoints->CheckPoint(), &second);
   // Walking back past the first hands nothing back.
   walk.Set_Direct(nubo::DirectionState::Left);
+  walk.Set_Moving();
   ASSERT_TRUE(room.RunUntil([&] { return nubo.Position().x < first.Position().x - 1; }, 5));
   walk.Set_Stop();
   EXPECT_EQ(room.checkPoints->CheckPoint(), &second);

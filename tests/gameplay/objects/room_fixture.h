@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "data/hack_settings.h"
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -15,10 +16,7 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/game_control.h"
 #include "gameplay/hero/nubo_control.h"
-#include "gameplay/hero/nubo_move_walk.h"
 #include "gameplay/hero/nubo_propeties.h"
-#include "gameplay/hero/skin/skin_color.h"
-#include "gameplay/hero/skin/skin_control.h"
 #include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/objects/pipe/check_point_manager.h"
@@ -31,8 +29,8 @@ namespace objects_testing {
 /// above it.
 constexpr float kGroundTop = -0.34f;
 constexpr float kTile = nubo::TiledControl::SIZE_WIDTH;
-/// The hero's collider, as the hero's prefab has it.
-constexpr float kNuboHeight = 0.95f;
+/// The hero's collider, as the hero's prefab has it: 1.05 units high at a scale of 0.9.
+constexpr float kNuboHeight = 1.05f * 0.9f;
 
 struct Room {
   std::unique_ptr<engine::Engine> engine;
@@ -43,13 +41,16 @@ struct Room {
   nubo::LevelControl* level = nullptr;
   nubo::NuboControl* nubo = nullptr;
   int victories = 0;
+  std::shared_ptr<const engine::Resource> skin, gun;
 
-  /// A room of the level, `height` units above the first so that rooms never touch, with ground
-  /// 60 units long starting at x = -10.
+  /// A room of the level, `height` units above the first so that rooms never touch, 60 units long
+  /// from x = -10, with flat ground.
   nubo::MapControl& AddRoom(const std::string& name, float height, bool active) {
     engine::Object* object = &engine->CreateObject(name, &level->GetObject());
     object->SetLocalPosition({0, height});
     auto& map = object->Add<nubo::MapControl>();
+    // Seventeen rows, the lowest four under the ground line: the hero's limits come from it.
+    object->Add<nubo::TiledControl>().SetRect({-10, height + kGroundTop - 4 * kTile, 60, 17 * kTile});
     auto* ground = Child(*object, "Ground", {20, height + kGroundTop - 0.5f});
     ground->SetLayer(engine->Physics().LayerIndex("Ground"));
     ground->Add<engine::BoxCollider>().SetSize({60, 1});
@@ -77,26 +78,19 @@ struct Room {
     return object;
   }
 
-  /// The hero, standing on the ground of `map` at `x`, in play, walking at `velocity` units a second.
+  /// The shipped hero with the first skin and gun, standing on the ground of `map` at `x`, in play,
+  /// walking at `velocity` units a second.
   nubo::NuboControl& AddNubo(nubo::MapControl& map, float x, float velocity = 4) {
-    engine::Object* object = PlaceText(
-        "layer: Player\n"
-        "components:\n"
-        "  Rigidbody: {freezeRotation: true}\n"
-        "  BoxCollider: {size: [0.5, 0.95], friction: 0}\n"
-        "  NuboControl: {}\n"
-        "  NuboPropeties: {}\n"
-        "  NuboMoveWalk: {velocity: " +
-            std::to_string(velocity) +
-            "}\n"
-            "children:\n"
-            "  Skin:\n"
-            "    components: {SkinControl: {}, SkinColor: {}}\n",
-        map, {x, Standing(map)});
-    object->SetParent(nullptr);
-    nubo = object->Find<nubo::NuboControl>();
-    nubo->Startup(properties, nullptr, nullptr, nullptr,
+    nubo::HackSettings::Set(nubo::HackSettings::NuboValue::MoveVelocity, velocity);
+    nubo = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo")->Find<nubo::NuboControl>();
+    std::string error;
+    skin = engine->Assets().Load("Zandrel/Skin/nubo", error);
+    EXPECT_TRUE(skin) << error;
+    gun = engine->Assets().Load("Zandrel/Gun/heart", error);
+    EXPECT_TRUE(gun) << error;
+    nubo->Startup(properties, skin.get(), gun.get(), nullptr,
                   nubo::NuboControl::VictoryCall(*control, [this] { ++victories; }), {}, 0);
+    nubo->SetIsEnableInput(true);
     properties->SetNubo(nubo);
     properties->SetState(nubo::GameState::Active);
     nubo->OnChange_Map({x, Standing(map)}, &map);
