@@ -97,7 +97,7 @@ TEST(MissionTest, FireworksBurstFromTheWalkUntilTheEndAndOnlyWhereTheBuildingHas
       if (effect->ParticleCount() == 0) continue;
       ++bursting;
       // Each burst is set off within the building's ranges, above it.
-      EXPECT_GE(effect->LocalPosition().y, 3.4f);
+      EXPECT_GE(effect->LocalPosition().y, 4.6f);
       EXPECT_LE(std::abs(effect->LocalPosition().x), 2.4f);
     }
   }
