@@ -1,6 +1,6 @@
 // The landmarks in a built forest level through the real renderer: a start log, a distance marker, an
 // entry log, the flag pole and the castle, then the castle's fireworks over the hero at its gate
-// (landmarks-*.png in the temporary folder).
+// and the gate swung open (landmarks-*.png in the temporary folder).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -18,6 +18,7 @@
 #include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/objects/mission/mission_castle.h"
+#include "gameplay/objects/mission/mission_gate.h"
 #include "gameplay/tiled_control.h"
 #include "support/test_engine.h"
 
@@ -34,8 +35,8 @@ rooms:
     sections:
       - |
         ...............................
-        .S...c...1.....F.....C.........
-        ###############################
+        .S...c...1.....F.....C.........................
+        ###################################################
 )";
 
 /// The shipped assets with one more level.
@@ -107,6 +108,18 @@ TEST(LandmarksScreenshot, TheLandmarksInTheForestAndTheCastlesFireworks) {
   int sparks = 0;
   for (const auto* effect : engine->FindAll<engine::ParticleSystem>()) sparks += effect->ParticleCount();
   EXPECT_GT(sparks, 0);
+
+  // The other end building, a gate, swung open in the same forest.
+  engine::Object* gateObject =
+      engine->Assets().Prefabs().Instantiate("prefabs/mission/gate", &map->GetObject());
+  ASSERT_NE(gateObject, nullptr);
+  gateObject->SetPosition({cell(27), ground + nubo::TiledControl::SIZE_HEIGHT / 2});
+  auto* gate = gateObject->Find<nubo::MissionGate>();
+  gate->Gate_Open();
+  gate->OnVictoryEffect();
+  nubo->SetPosition({gate->GatePosition().x - 1.6f, ground + 0.5f});
+  testing_support::RunFrames(*engine, 100);
+  ASSERT_TRUE(engine->Renderer().Screenshot(::testing::TempDir() + "/landmarks-3.png"));
   EXPECT_EQ(engine->Log().ErrorCount(), 0u);
 }
 
