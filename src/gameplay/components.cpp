@@ -35,9 +35,15 @@
 #include "gameplay/objects/item_manager.h"
 #include "gameplay/objects/item_mega.h"
 #include "gameplay/objects/item_super.h"
+#include "gameplay/objects/mission/mission_castle.h"
+#include "gameplay/objects/mission/mission_gate.h"
+#include "gameplay/objects/mission/victory_flag.h"
 #include "gameplay/objects/pipe/check_point_control.h"
 #include "gameplay/objects/pipe/check_point_manager.h"
+#include "gameplay/objects/pipe/pipe_in_down.h"
 #include "gameplay/objects/pipe/pipe_out.h"
+#include "gameplay/objects/pipe/pipe_out_up.h"
+#include "gameplay/objects/pipe/road_boundary_control.h"
 #include "gameplay/objects/text_manager.h"
 #include "gameplay/objects/text_object.h"
 #include "gameplay/tiled_control.h"
@@ -82,8 +88,6 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<BulletKunai>("BulletKunai");
   registry.Add<BulletWrench>("BulletWrench");
   // Level objects
-  registry.Add<PipeOut>("PipeOut");
-  registry.Add<CheckPointControl>("CheckPointControl");
   registry.Add<CheckPointManager>("CheckPointManager");
   registry.Add<CoinManager>("CoinManager");
   registry.Add<ItemManager>("ItemManager");
@@ -98,6 +102,16 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<ItemSuper>("ItemSuper");
   registry.Add<ItemMega>("ItemMega");
   registry.Add<ItemGun>("ItemGun");
+  // Checkpoints and pipes
+  registry.Add<RoadBoundaryControl>("RoadBoundaryControl");
+  registry.Add<PipeInCollider>("PipeInCollider");
+  registry.Add<PipeInDown>("PipeInDown");
+  registry.Add<PipeOutUP>("PipeOutUP");
+  registry.Add<PipeOutPoint>("PipeOutPoint");
+  // The end of a level
+  registry.Add<VictoryFlag>("VictoryFlag");
+  registry.Add<MissionCastle>("MissionCastle");
+  registry.Add<MissionGate>("MissionGate");
 }
 
 }  // namespace nubo

@@ -109,7 +109,7 @@ void GameControl::OnComplete_LoadGame() {
   level->Init(this);
   hero->Startup(gameProperties.Get(), gameLoader->NuboSkinTemplate(), gameLoader->GunTemplate(),
                 gameLoader->GunData(), VictoryCallback(), OverCallback(), 0);
-  if (PipeOut* start = level->PipeStart()) start->PipeAction(hero);
+  if (PipeOut* start = level->PipeStart()) start->PipeAction(*hero);
   if (itemManager) itemManager->Startup(*this);
   if (coinManager) coinManager->Startup(*this);
   if (gameProperties) gameProperties->Game_Start(this, hero, level->Time());
@@ -163,7 +163,7 @@ void GameControl::OnNubo_Rescue() {
   if (!hero) return;
   hero->Startup(gameProperties.Get(), gameLoader->NuboSkinTemplate(), gameLoader->GunTemplate(),
                 gameLoader->GunData(), VictoryCallback(), OverCallback(), kRescueDefend);
-  if (checkPointManager) checkPointManager->OnNubo_Rescue(hero);
+  if (checkPointManager) checkPointManager->OnNubo_Rescue(*hero);
   if (gameProperties) gameProperties->Game_Rescue(hero);
   if (LevelControl* level = Level()) level->OnRecuse_Nubo();
 }

@@ -5,6 +5,7 @@
 
 #include "control_fixture.h"
 #include "data/gun_scriptable.h"
+#include "gameplay/objects/pipe/road_boundary_control.h"
 #include "gameplay/hero/gun/nubo_gun_bomb.h"
 #include "gameplay/hero/gun/nubo_gun_heart.h"
 #include "gameplay/hero/nubo_propeties.h"
@@ -32,7 +33,7 @@ nubo::CheckPointControl& PassedCheckPoint(Play& play) {
   engine::Object& object = play.engine->CreateObject("CheckPoint", &room->GetObject());
   const engine::Rect rect = room->Tiled()->Rect();
   object.SetPosition({rect.x + 3, rect.y + 4});
-  auto& point = object.Add<nubo::CheckPointControl>();
+  auto& point = object.Add<nubo::RoadBoundaryControl>();
   point.Init(*room);
   point.OnActive_CheckPoint();
   return point;

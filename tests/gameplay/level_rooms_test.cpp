@@ -41,7 +41,7 @@ struct Level {
       engine::Object& room = engine->CreateObject("Room" + std::to_string(i++), &root);
       MapControl& map = room.Add<MapControl>();
       room.Add<TiledControl>();
-      if (start) map.Fill().mainPipeOut = &engine->CreateObject("Pipe", &room).Add<PipeOut>();
+      if (start) map.Fill().mainPipeOut = &engine->CreateObject("Pipe", &room).Add<nubo::PipeOutPoint>();
       rooms.push_back(&map);
     }
   }
@@ -58,7 +58,7 @@ TEST(LevelRooms, TheFirstRoomWithAStartPipeStartsTheLevel) {
   // A designer's start pipe leaves every room waiting for the hero.
   Level b({true, true});
   engine::Object& elsewhere = b.engine->CreateObject("Pipe");
-  b.level->SetPipeStart(&elsewhere.Add<PipeOut>());
+  b.level->SetPipeStart(&elsewhere.Add<nubo::PipeOutPoint>());
   b.level->Init(nullptr);
   EXPECT_FALSE(b.Active(0));
   EXPECT_FALSE(b.Active(1));

@@ -214,7 +214,7 @@ TEST(NuboControl, StandingInAPipeSelectsItAndOnlyLeavingThatPipeUnselectsIt) {
     auto& box = t.Add<engine::BoxCollider>();
     box.SetSize({0.6f, 0.6f});
     box.SetTrigger(true);
-    t.Add<nubo::PipeInCollider>().SetPipe(&pipe);
+    t.Add<nubo::PipeInCollider>();  // finds the pipe on its parent
     return &pipe;
   };
   RecordingPipe* first = makePipe(room.nubo->Position().x);

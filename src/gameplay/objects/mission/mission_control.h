@@ -5,11 +5,17 @@
 
 namespace nubo {
 
-class MapControl;
+class NuboControl;
 
-/// The building that ends a level.
+/// An end building: the walk from the level-end object heads for its gate, and it takes the hero in.
 class MissionControl : public engine::Component {
  public:
+  /// World units.
+  virtual engine::Vec2 GatePosition() const = 0;
+  /// The hero has reached the gate.
+  virtual void OnGameVictory(NuboControl& nubo) = 0;
+  /// The hero starts walking to the gate.
+  virtual void OnVictoryEffect() = 0;
 };
 
 }  // namespace nubo

@@ -1,5 +1,5 @@
 #pragma once
-/// A point where a rescued hero comes back.
+/// Points where a rescued hero comes back.
 
 #include "engine/core/object.h"
 
@@ -8,21 +8,26 @@ namespace nubo {
 class MapControl;
 class NuboControl;
 
-/// A point where a rescued hero comes back, once the hero has passed it.
+/// A checkpoint: once reached, a rescue puts the new hero at its rescue point.
 class CheckPointControl : public engine::Component {
  public:
-  virtual void Init(MapControl& room) { map = &room; }
+  /// Reached, in a known room.
+  bool IsActive() const { return map && isActive; }
   MapControl* Map() const { return map.Get(); }
-  /// Hands this checkpoint to the holder and marks it passed.
+
+  /// World units.
+  virtual engine::Vec2 RescuePosition() const = 0;
+  /// Called by the room's initialisation.
+  virtual void Init(MapControl& room);
+  /// Puts the hero at the rescue point, in this checkpoint's room.
+  virtual void CheckPoint_Action(NuboControl& nubo);
+
+  /// Hands this checkpoint to the holder and marks it reached.
   void OnActive_CheckPoint();
-  /// The hero has passed it (not the component's own activity).
-  bool IsActiveCheckPoint() const { return isActive; }
-  /// Puts the hero at the rescue point, in the checkpoint's room.
-  virtual void CheckPoint_Action(NuboControl* nubo);
 
  private:
-  engine::Ref<MapControl> map;
   bool isActive = false;
+  engine::Ref<MapControl> map;
 };
 
 }  // namespace nubo

@@ -1,25 +1,26 @@
 #include "gameplay/objects/pipe/check_point_manager.h"
 
 #include "engine/core/engine.h"
-#include "gameplay/map_control.h"
 #include "gameplay/objects/pipe/check_point_control.h"
 
 namespace nubo {
 
-void CheckPointManager::OnCreate() { engine::Singleton<CheckPointManager>::ClaimFirst(*this); }
+using Holder = engine::Singleton<CheckPointManager>;
 
-void CheckPointManager::OnDestroy() { engine::Singleton<CheckPointManager>::ReleaseIfSelf(*this); }
+void CheckPointManager::OnCreate() { Holder::ClaimFirst(*this); }
 
-CheckPointManager* CheckPointManager::Instance() { return engine::Singleton<CheckPointManager>::Get(); }
+void CheckPointManager::OnDestroy() { Holder::ReleaseIfSelf(*this); }
 
-void CheckPointManager::OnActive_CheckPoint(CheckPointControl* point) {
-  if (CheckPointManager* holder = Instance()) holder->checkPoint = point;
+CheckPointManager* CheckPointManager::Instance() { return Holder::Get(); }
+
+bool CheckPointManager::EnableRescue() const { return checkPoint && checkPoint->IsActive(); }
+
+void CheckPointManager::OnNubo_Rescue(NuboControl& nubo) {
+  if (CheckPointControl* point = checkPoint.Get()) point->CheckPoint_Action(nubo);
 }
 
-bool CheckPointManager::EnableRescue() const { return checkPoint && checkPoint->IsActiveCheckPoint(); }
-
-void CheckPointManager::OnNubo_Rescue(NuboControl* nubo) {
-  if (CheckPointControl* point = checkPoint.Get()) point->CheckPoint_Action(nubo);
+void CheckPointManager::OnActive_CheckPoint(CheckPointControl& point) {
+  if (CheckPointManager* holder = Instance()) holder->checkPoint = &point;
 }
 
 }  // namespace nubo

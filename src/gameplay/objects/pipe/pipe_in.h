@@ -1,5 +1,5 @@
 #pragma once
-/// A pipe the hero goes into, out of its room, and the trigger through which he selects it.
+/// Entry pipes, which the hero takes with the change-room input, and the trigger he stands in.
 
 #include "engine/core/object.h"
 
@@ -7,31 +7,46 @@ namespace nubo {
 
 class MapControl;
 class NuboControl;
+class PipeOut;
 
-/// A pipe the hero goes into, out of its room, with the change-room input.
+/// An entry pipe. Usable while it has an exit and no trip is under way.
 class PipeIn : public engine::Component {
  public:
-  void SetMap(MapControl* room) { map = room; }
-  MapControl* Map() const { return map.Get(); }
+  void Describe(engine::Fields& fields) override;
 
-  virtual bool IsActive() const { return true; }
-  virtual void Pipe_Select() {}
-  virtual void Pipe_Unselect() {}
-  virtual void Pipe_Action(NuboControl& /*nubo*/) {}
+  /// An exit is set and the entry is not in use.
+  virtual bool IsActive() const { return static_cast<bool>(pipeOut) && isActive; }
+  MapControl* Map() const { return map.Get(); }
+  nubo::PipeOut* PipeOut() const;
+  void SetPipeOut(nubo::PipeOut* exit);
+  /// Called by the room's initialisation.
+  void Init(MapControl& room);
+  void SetMap(MapControl* room);
+
+  virtual void Pipe_Select() = 0;
+  virtual void Pipe_Unselect() = 0;
+  virtual void Pipe_Action(NuboControl& nubo) = 0;
+
+ protected:
+  void SetIsActive(bool on) { isActive = on; }
 
  private:
+  engine::Ref<nubo::PipeOut> pipeOut;
+  bool isActive = true;
   engine::Ref<MapControl> map;
 };
 
-/// The trigger of an entry pipe; names its pipe.
+/// On the child that carries the entry's trigger: names the entry on its parent object.
 class PipeInCollider final : public engine::Component {
  public:
-  void Describe(engine::Fields& f) override { f("pipe", pipe); }
-  PipeIn* Pipe() const { return pipe.Get(); }
-  void SetPipe(PipeIn* value) { pipe = value; }
+  /// The entry on the parent object, looked up once.
+  PipeIn* GetPipeIn() const;
+  /// What the hero's selection calls it.
+  PipeIn* Pipe() const { return GetPipeIn(); }
 
  private:
-  engine::Ref<PipeIn> pipe;
+  mutable engine::Ref<PipeIn> pipeIn;
+  mutable bool looked = false;
 };
 
 }  // namespace nubo

@@ -5,8 +5,14 @@
 
 namespace nubo {
 
-void PipeOut::PipeAction(NuboControl* nubo) {
-  if (nubo) nubo->OnChange_Map(Position(), Map());
+void PipeOut::Init(MapControl& room) { map = &room; }
+
+void PipeOut::SetMap(MapControl* room) { map = room; }
+
+void PipeOutPoint::PipeAction(NuboControl& nubo) {
+  nubo.OnBegin_MovePipe();
+  nubo.OnChange_Map(Position(), Map());
+  nubo.OnEnd_MovePipe();
 }
 
 }  // namespace nubo
