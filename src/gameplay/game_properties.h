@@ -27,6 +27,11 @@ class GameProperties : public engine::Component {
   int CurrentCoin() const { return currentCoin; }
   /// Adds to this play's coins and the wallet at once; shots add a negative amount.
   void Add_Coin(int coin);
+  int CurrentScore() const { return currentScore; }
+  /// Nothing unless `score` is above 0.
+  void Add_Score(engine::Vec2 /*position*/, int score) {
+    if (score > 0) currentScore += score;
+  }
 
  private:
   engine::Ref<NuboControl> nubo;
@@ -35,6 +40,7 @@ class GameProperties : public engine::Component {
   bool gunFreeFire = false;
   bool gunFreeFire_OneLevel = false;
   int currentCoin = 0;
+  int currentScore = 0;
 };
 
 }  // namespace nubo
