@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "data/components.h"
+#include "enemy/components.h"
 #include "engine/assets/assets.h"
 #include "engine/components.h"
 #include "gameplay/components.h"
@@ -14,6 +15,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterDataComponents(registry);
   RegisterToolkitComponents(registry);
   RegisterGameplayComponents(registry);
+  RegisterEnemyComponents(registry);
 }
 
 void PrepareEngine(engine::Engine& engine) { RegisterLevelLoader(engine); }

@@ -1,5 +1,7 @@
 #include "gameplay/components.h"
 
+#include "gameplay/game_control.h"
+#include "gameplay/game_properties.h"
 #include "gameplay/bg_control.h"
 #include "gameplay/cam_effect.h"
 #include "gameplay/camera_follow.h"
@@ -43,6 +45,8 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<MoveSentinelFly>("MoveSentinelFly");
   // The hero
   registry.Add<NuboControl>("NuboControl");
+  registry.Add<GameControl>("GameControl");
+  registry.Add<GameProperties>("GameProperties");
   registry.Add<NuboPropeties>("NuboPropeties");
   registry.Add<NuboMoveWalk>("NuboMoveWalk");
   registry.Add<NuboMoveSwim>("NuboMoveSwim");
