@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,7 @@
 #include "gameplay/hero/nubo_propeties.h"
 #include "gameplay/map_control.h"
 #include "support/test_engine.h"
+#include "toolkit/camera/camera_rect.h"
 
 namespace enemy_testing {
 
@@ -36,13 +38,18 @@ using engine::Vec2;
 
 constexpr float kTile = 0.68f;
 
-inline std::unique_ptr<engine::Engine> MakeRoomEngine(bool graphics) {
-  if (!graphics) return testing_support::MakeLogicEngine();
+/// A logic engine, or one that draws offscreen for pictures; `extra` registers the test's classes.
+inline std::unique_ptr<engine::Engine> MakeRoomEngine(
+    bool graphics, const std::function<void(engine::ComponentRegistry&)>& extra = {}) {
+  if (!graphics) return testing_support::MakeLogicEngine(extra);
   engine::EngineConfig config = testing_support::LogicConfig();
   config.graphics = true;
   config.width = 1920;
   config.height = 1080;
-  return std::make_unique<engine::Engine>(config, nubo::RegisterAllComponents);
+  return std::make_unique<engine::Engine>(config, [&](engine::ComponentRegistry& registry) {
+    nubo::RegisterAllComponents(registry);
+    if (extra) extra(registry);
+  });
 }
 
 /// The hero as creeps meet him: his body, collider and scale from the hero's prefab.
@@ -65,8 +72,9 @@ struct CreepRoom {
   std::vector<nubo::LadybugControl*> ladybugs;
   Vec2 start;
 
-  explicit CreepRoom(const std::vector<std::string>& rows, bool graphics = false)
-      : engine(MakeRoomEngine(graphics)) {
+  explicit CreepRoom(const std::vector<std::string>& rows, bool graphics = false,
+                     const std::function<void(engine::ComponentRegistry&)>& extra = {})
+      : engine(MakeRoomEngine(graphics, extra)) {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
     std::string error;
