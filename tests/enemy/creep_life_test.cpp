@@ -155,6 +155,7 @@ TEST(LadybugWakeUp, SleepsUntilTheCameraComesWithinHalfAViewThenKeepsWalking) {
   const float home = bug->GetObject().Position().x;
   const float halfView = room.Camera().Find<nubo::CameraRect>()->Width() / 2;
   ASSERT_GT(halfView, 5);
+  room.Camera().Find<nubo::CameraFollow>()->Set_UnFollow();  // the test moves the camera itself
   room.Camera().SetPosition({home - halfView - 0.1f, 5});
   room.Frames(60);
   EXPECT_FALSE(bug->IsActive());

@@ -1,7 +1,8 @@
 #pragma once
 /// A small room for creeps under real physics: a floor of ground tiles (with walls or gaps where the
-/// rows say), the room's camera, the level's game control with its score, a hero of the hero's size
-/// and the shipped creep prefabs placed as the level builder places them, at the centre of a cell.
+/// rows say) in a level of one room with its camera, the level's game control with its score, the
+/// shipped hero and the shipped creep prefabs placed as the level builder places them, at the centre of a
+/// cell.
 ///
 /// Rows are drawn in characters, top row first: '#' ground, 'l' a ladybug, 'S' the hero's feet.
 
@@ -23,11 +24,14 @@
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/camera_follow.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_properties.h"
 #include "gameplay/hero/i_nubo_move.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/hero/nubo_propeties.h"
+#include "gameplay/i_ground.h"
+#include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
 #include "support/test_engine.h"
 #include "toolkit/camera/camera_rect.h"
@@ -37,6 +41,9 @@ namespace enemy_testing {
 using engine::Vec2;
 
 constexpr float kTile = 0.68f;
+
+/// A ground tile, as the hero knows ground.
+class Ground final : public engine::Component, public nubo::IGround {};
 
 /// A logic engine, or one that draws offscreen for pictures; `extra` registers the test's classes.
 inline std::unique_ptr<engine::Engine> MakeRoomEngine(
@@ -52,20 +59,11 @@ inline std::unique_ptr<engine::Engine> MakeRoomEngine(
   });
 }
 
-/// The hero as creeps meet him: his body, collider and scale from the hero's prefab.
-constexpr const char* kHeroPrefab = R"(layer: Player
-scale: [0.9, 0.9]
-components:
-  Rigidbody: {mass: 50, gravityScale: 5, freezeRotation: true}
-  BoxCollider: {size: [0.55, 1.05], friction: 0}
-  NuboControl: {}
-  NuboPropeties: {}
-  NuboMoveWalk: {}
-)";
-
 struct CreepRoom {
   std::unique_ptr<engine::Engine> engine;
+  nubo::LevelControl* level = nullptr;
   engine::Object* room = nullptr;
+  nubo::GameControl* gameControl = nullptr;
   nubo::MapControl* map = nullptr;
   nubo::GameProperties* properties = nullptr;
   nubo::NuboControl* nubo = nullptr;
@@ -78,15 +76,18 @@ struct CreepRoom {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
     std::string error;
-    room = Build("components:\n  MapControl: {cam: Camera}\n  TiledControl: {rect: {x: 0, y: 0, width: " +
-                 std::to_string(width * kTile) + ", height: " + std::to_string(height * kTile) +
-                 "}}\nchildren:\n  Camera:\n    components:\n      Camera: {orthographicSize: 5}\n"
-                 "      CameraRect: {}\n      CameraFollow: {}\n");
+    level = Build(
+        "components:\n  LevelControl: {}\nchildren:\n  Room:\n    components:\n"
+        "      MapControl: {cam: Camera}\n      TiledControl: {rect: {x: 0, y: 0, width: " +
+        std::to_string(width * kTile) + ", height: " + std::to_string(height * kTile) +
+        "}}\n    children:\n      Camera:\n        components:\n"
+        "          Camera: {orthographicSize: 5}\n          CameraRect: {}\n          CameraFollow: {}\n");
+    room = level->GetObject().FindPath("Room");
     map = room->Find<nubo::MapControl>();
-    engine::Object* game = Build(
-        "children:\n  Properties:\n    components: {GameProperties: {}}\n"
-        "components:\n  GameControl: {gameProperties: Properties}\n");
-    properties = game->FindPath("Properties")->Find<nubo::GameProperties>();
+    engine::Object& game = engine->CreateObject("GameControl");
+    properties = &engine->CreateObject("GameProperties", &game).Add<nubo::GameProperties>();
+    gameControl = &game.Add<nubo::GameControl>();
+    gameControl->SetGameProperties(properties);
     const int ground = engine->Physics().LayerIndex("Ground");
     for (int r = 0; r < height; ++r)
       for (int c = 0; c < width; ++c) {
@@ -103,6 +104,7 @@ struct CreepRoom {
         tile.SetLayer(ground);
         tile.SetPosition(centre);
         tile.Add<engine::BoxCollider>().SetSize({kTile, kTile});
+        tile.Add<Ground>();
         if (graphics) {
           const bool open = r == 0 || rows[r - 1][c] != '#';
           const std::string variant = std::to_string(c % 3);
@@ -110,20 +112,27 @@ struct CreepRoom {
                                                             : "art/forest#ground-fill-" + variant);
         }
       }
-    std::string why;
-    auto heroPrefab = engine->Assets().Prefabs().Parse(kHeroPrefab, "hero.yaml", why);
-    EXPECT_TRUE(heroPrefab) << why;
-    nubo = engine->Assets().Prefabs().Instantiate(*heroPrefab, nullptr, why)->Find<nubo::NuboControl>();
-    PlaceHero(start);
-    for (nubo::LadybugControl* ladybug : ladybugs) ladybug->Init(*map);
+    engine->Assets().Prefabs().Instantiate("prefabs/sound/sound_manager");
+    // The level initialises its room and the room its creeps, as a loaded level does.
+    for (nubo::LadybugControl* ladybug : ladybugs) map->Fill().enemies.emplace_back(ladybug);
+    level->Init(gameControl);
+    // The shipped hero with his skin and gun, entering the room.
+    nubo = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo")->Find<nubo::NuboControl>();
+    auto skin = engine->Assets().Load("Zandrel/Skin/nubo", error);
+    EXPECT_TRUE(skin) << error;
+    auto gun = engine->Assets().Load("Zandrel/Gun/heart", error);
+    EXPECT_TRUE(gun) << error;
+    nubo->Startup(properties, skin.get(), gun.get(), nullptr, {}, {}, 0);
+    nubo->SetIsEnableInput(true);
+    nubo->OnChange_Map({start.x, start.y + Props().Height() / 2}, map);
     Frame();
   }
 
-  engine::Object* Build(const std::string& text) {
+  nubo::LevelControl* Build(const std::string& text) {
     std::string error;
-    auto prefab = engine->Assets().Prefabs().Parse(text, "room.yaml", error);
+    auto prefab = engine->Assets().Prefabs().Parse(text, "level.yaml", error);
     EXPECT_TRUE(prefab) << error;
-    return engine->Assets().Prefabs().Instantiate(*prefab, nullptr, error);
+    return engine->Assets().Prefabs().Instantiate(*prefab, nullptr, error)->Find<nubo::LevelControl>();
   }
 
   /// Puts the hero's feet at `feet`, still.
@@ -131,6 +140,15 @@ struct CreepRoom {
     nubo->SetPosition({feet.x, feet.y + Props().Height() / 2});
     HeroBody().SetVelocity(velocity);
   }
+  /// The hero comes to `feet` moving at `velocity`: a frame in the air high above lets his movement
+  /// model take up the fall or the rise, then he is there for one step.
+  void Arrive(Vec2 feet, Vec2 velocity) {
+    PlaceHero({feet.x, feet.y + kAbove}, velocity);
+    Frame();
+    PlaceHero(feet, velocity);
+    Frame();
+  }
+  static constexpr float kAbove = 3;  // units; clear of anything in these rooms
   nubo::NuboPropeties& Props() const { return *nubo->GetNuboPropeties(); }
   engine::Rigidbody& HeroBody() const { return *nubo->GetObject().Find<engine::Rigidbody>(); }
   engine::Object& Camera() const { return *room->FindPath("Camera"); }

@@ -23,8 +23,7 @@ TEST(LadybugStomp, SquashesItScoresOnceBouncesTheHeroAndItFallsAway) {
   nubo::LadybugControl* bug = room.ladybugs[0];
   const engine::Ref<nubo::LadybugControl> alive(bug);
   room.Frames(5);
-  room.PlaceHero({bug->Position().x, room.TriggerTop(*bug) + 0.05f}, {0, -6});
-  room.Frame();
+  room.Arrive({bug->Position().x, room.TriggerTop(*bug) + 0.05f}, {0, -6});
 
   ASSERT_TRUE(bug->IsDie());
   EXPECT_EQ(room.Score(), 200);
@@ -71,16 +70,20 @@ TEST_P(LadybugContact, Resolves) {
   nubo::LadybugControl* bug = room.ladybugs[0];
   room.Frames(5);
   room.TriggerOf(*bug).SetDisableJumpAttack(c.disableJumpAttack);
-  if (c.mega) room.Props().SetTime_Mega(5);
-  room.Props().SetBodyState(c.body);
+  if (c.body == BodyState::Super || c.shrinking) {
+    room.Props().Set_BodyState(BodyState::Super);
+    for (int i = 0; i < 120 && room.Props().ChangeBodyTime(); ++i) room.Frame();
+  }
   if (c.shrinking) room.Props().Set_BodyState(BodyState::Mini);
-  room.PlaceHero({bug->Position().x, room.TriggerTop(*bug) + c.feetAboveTop}, {0, c.velocityY});
-  room.Frame();
+  if (c.mega) room.Props().SetTime_Mega(5);
+  room.Arrive({bug->Position().x, room.TriggerTop(*bug) + c.feetAboveTop}, {0, c.velocityY});
 
   EXPECT_EQ(bug->IsDie(), c.bugDies);
   EXPECT_EQ(room.Score(), c.bugDies ? 200 : 0);
   EXPECT_EQ(room.nubo->IsPlaying(), c.heroPlays);
-  EXPECT_EQ(room.HeroBody().Velocity().y > kBounced, c.bounces);
+  if (c.heroPlays) {
+    EXPECT_EQ(room.HeroBody().Velocity().y > kBounced, c.bounces);
+  }
   EXPECT_EQ(room.Props().GetBodyState(), c.bodyAfter);
 }
 

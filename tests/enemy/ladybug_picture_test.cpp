@@ -30,13 +30,6 @@ TEST(LadybugPicture, BesideTheHeroInAForestRoom) {
     sprite.SetSortingLayer(engine::SortingLayer::Background);
     sprite.SetSortingOrder(i);
   }
-  std::string error;
-  auto skin = room.engine->Assets().Prefabs().Parse(
-      "position: [0, -0.525]\ncomponents:\n  Skeleton: {rig: rigs/hero, animation: idle, sortingOrder: 10}\n",
-      "skin.yaml", error);
-  ASSERT_TRUE(skin) << error;
-  room.engine->Assets().Prefabs().Instantiate(*skin, &room.nubo->GetObject(), error);
-
   room.Frames(20);
   room.ladybugs[1]->SetDirection(nubo::DirectionState::Right);
   room.Frames(20);
