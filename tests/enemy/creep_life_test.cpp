@@ -5,6 +5,7 @@
 
 #include "creep_room.h"
 #include "gameplay/hero/gun/i_bullet.h"
+#include "gameplay/hero/gun/nubo_gun.h"
 #include "gameplay/objects/traps/i_trap.h"
 
 namespace enemy_testing {
@@ -91,6 +92,18 @@ INSTANTIATE_TEST_SUITE_P(Bullets, LadybugShot,
                          ::testing::Values(Shot{"Live", true, true, true}, Shot{"Spent", false, true, false},
                                            Shot{"FromADeadHero", true, false, false}),
                          [](const ::testing::TestParamInfo<Shot>& p) { return std::string(p.param.name); });
+
+TEST(LadybugShot, TheHerosKunaiKillsItAndScores) {
+  CreepRoom room(OneLadybug(8), false, {}, "kunai");
+  nubo::LadybugControl* bug = room.ladybugs[0];
+  room.properties->SetData_GunFreeFire(true);
+  room.Frames(10);
+  room.nubo->GetNuboGun()->OnInput_Fire();
+  for (int i = 0; i < 90 && !bug->IsDie(); ++i) room.Frame();
+  EXPECT_TRUE(bug->IsDie());
+  EXPECT_EQ(room.Score(), 200);
+  EXPECT_TRUE(room.nubo->IsPlaying());
+}
 
 TEST(LadybugDeath, ABoxOrATrapKillsItOnceAndEveryLaterHitIsNothing) {
   std::vector<std::string> rows = OneLadybug(12);

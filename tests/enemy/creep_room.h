@@ -71,7 +71,8 @@ struct CreepRoom {
   Vec2 start;
 
   explicit CreepRoom(const std::vector<std::string>& rows, bool graphics = false,
-                     const std::function<void(engine::ComponentRegistry&)>& extra = {})
+                     const std::function<void(engine::ComponentRegistry&)>& extra = {},
+                     const std::string& gunName = "heart")
       : engine(MakeRoomEngine(graphics, extra)) {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
@@ -120,7 +121,7 @@ struct CreepRoom {
     nubo = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo")->Find<nubo::NuboControl>();
     auto skin = engine->Assets().Load("Zandrel/Skin/nubo", error);
     EXPECT_TRUE(skin) << error;
-    auto gun = engine->Assets().Load("Zandrel/Gun/heart", error);
+    auto gun = engine->Assets().Load("Zandrel/Gun/" + gunName, error);
     EXPECT_TRUE(gun) << error;
     nubo->Startup(properties, skin.get(), gun.get(), nullptr, {}, {}, 0);
     nubo->SetIsEnableInput(true);
