@@ -35,12 +35,11 @@ engine::Vec2 EnemyTrigger::Position() const {
 float EnemyTrigger::Height() const {
   if (height < 0) {
     const engine::Collider* collider = Collid2D();
-    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(collider))
-      height = box->Size().y + 2 * box->EdgeRadius();
-    else if (const auto* circle = dynamic_cast<const engine::CircleCollider*>(collider))
-      height = 2 * circle->Radius();
-    else
-      height = 0;
+    height = 0;
+    if (collider) {
+      const engine::ColliderShape shape = collider->LocalShape();  // a box's edge radius is in it
+      height = shape.kind == engine::ColliderShape::Kind::Box ? 2 * shape.halfSize.y : 2 * shape.radius;
+    }
   }
   return height * GetObject().WorldScale().y;
 }
