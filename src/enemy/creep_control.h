@@ -20,6 +20,7 @@ class CreepControl : public EnemyControl {
   }
   void Update() override;
 
+  /// Awake. (Whether the component runs at all is still Component::IsActive.)
   bool IsActive() const { return isActive; }
   void SetIsActive(bool active) { isActive = active; }
   bool BecameVisibleActive() const { return becameVisibleActive; }
