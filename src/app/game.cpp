@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "data/components.h"
+#include "enemy/components.h"
 #include "engine/assets/assets.h"
 #include "engine/components.h"
 #include "gameplay/components.h"
@@ -16,6 +17,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterToolkitComponents(registry);
   RegisterServicesComponents(registry);
   RegisterGameplayComponents(registry);
+  RegisterEnemyComponents(registry);
 }
 
 void PrepareEngine(engine::Engine& engine) { RegisterLevelLoader(engine); }

@@ -31,12 +31,11 @@ void BumpFromBelow(ObjectsRoom& room) { room.JumpAndLand(); }
 TEST(Box, SmallHeroBumpsAPlainBoxWhichLiftsHitsItsCreepAndStaysReady) {
   ObjectsRoom room;
   nubo::BoxControl& box = PlaceBox(room, "prefabs/box/box");
-  engine::Object& creep = room.engine->CreateObject("Creep", room.room);
-  creep.SetLayer(room.engine->Physics().LayerIndex("Enemy"));
-  creep.SetPosition(kBoxAt + engine::Vec2{0, 0.6f});
-  creep.Add<engine::Rigidbody>().SetConstraints(engine::kFreezeRotation);
-  creep.Add<engine::BoxCollider>().SetSize({0.5f, 0.5f});
-  auto& enemy = creep.Add<nubo::EnemyControl>();
+  // The shipped ladybug, standing on the box.
+  engine::Object* creep = room.engine->Assets().Prefabs().Instantiate("prefabs/creep/ladybug", room.room);
+  ASSERT_NE(creep, nullptr);
+  creep->SetPosition(kBoxAt + engine::Vec2{0, 0.6f});
+  auto& enemy = *creep->Find<nubo::EnemyControl>();
   room.Frames(20);  // the creep settles on the box
 
   float highest = kBoxAt.y;

@@ -1,0 +1,84 @@
+#include "enemy/patrol_creep.h"
+
+#include <cmath>
+
+#include "engine/anim/skeleton.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+
+namespace nubo {
+
+void PatrolCreep::Describe(engine::Fields& fields) {
+  CreepControl::Describe(fields);
+  fields("skeAnim", skeAnim);
+  fields("animIdle", animIdle);
+  fields("animMove", animMove);
+  fields("animDie", animDie);
+  fields("velocity", velocity);
+}
+
+void PatrolCreep::Start() {
+  if (const Move* mover = MoveControl()) SetDirection(mover->StartDirect());
+}
+
+engine::BoxCollider* PatrolCreep::GetBoxCollider() const {
+  if (!boxCollider) boxCollider = Find<engine::BoxCollider>();
+  return boxCollider.Get();
+}
+
+Move* PatrolCreep::MoveControl() const {
+  if (!moveControl) moveControl = Find<Move>();
+  return moveControl.Get();
+}
+
+engine::Collider* PatrolCreep::BodyCollider() const { return GetBoxCollider(); }
+
+engine::Vec2 PatrolCreep::Size() const {
+  const engine::BoxCollider* box = GetBoxCollider();
+  if (!box) return {};
+  const float scale = GetObject().LocalScale().y;
+  const float edges = 2 * box->EdgeRadius();
+  return {(box->Size().x + edges) * scale, (box->Size().y + edges) * scale};
+}
+
+void PatrolCreep::Update_Move() {
+  Move* mover = MoveControl();
+  if (IsDie() || !IsActive() || !mover || !CanMove()) return;
+  const MoveResult step = mover->Moving();
+  if (step.directionState != Direction()) SetDirection(step.directionState);
+  if (step.moveState == nubo::MoveState::Moving)
+    SetAnim_Move();
+  else
+    SetAnim_Idle();
+  GetObject().SetPosition(GetObject().Position() + engine::Vec2{step.deltaX, step.deltaY});
+}
+
+void PatrolCreep::SetAnim_Idle() {
+  if (IsDie() || moveState == nubo::MoveState::None) return;
+  if (skeAnim) skeAnim->SetAnimation(0, animIdle, true);
+  moveState = nubo::MoveState::None;
+}
+
+void PatrolCreep::SetAnim_Move() {
+  if (IsDie() || moveState == nubo::MoveState::Moving) return;
+  if (skeAnim) skeAnim->SetAnimation(0, animMove, true);
+  moveState = nubo::MoveState::Moving;
+}
+
+engine::Routine PatrolCreep::FallAndVanish(FallDeath fall) {
+  float wait = 0;
+  if (engine::Skeleton* skeleton = skeAnim.Get()) {
+    wait = skeleton->SetAnimation(0, animDie, false).Length() / fall.speed;
+    skeleton->SetTimeScale(fall.speed);
+  }
+  co_await engine::Seconds(wait);
+  // The body collider is already off, so the body falls through the ground.
+  if (engine::Rigidbody* body = Rigi2D()) {
+    body->SetGravityScale(fall.gravityScale);
+    body->SetVelocity(fall.velocity);
+  }
+  co_await engine::Seconds(kFallTime);
+  GetObject().Destroy();
+}
+
+}  // namespace nubo

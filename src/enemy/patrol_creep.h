@@ -1,0 +1,69 @@
+#pragma once
+/// What the moving creep kinds share: their animations, patrol speed, body box and mover, the patrol
+/// step, and the fall-and-vanish death.
+
+#include <string>
+
+#include "enemy/creep_control.h"
+#include "engine/core/routine.h"
+#include "gameplay/move.h"
+
+namespace engine {
+class BoxCollider;
+class Skeleton;
+}  // namespace engine
+
+namespace nubo {
+
+/// How a creep's fall-and-vanish death goes: its die animation played `speed` times as fast, then
+/// a fall through the ground under `gravityScale` from `velocity`.
+struct FallDeath {
+  float speed = 1;
+  float gravityScale = 5;
+  engine::Vec2 velocity{0, -1};
+};
+
+/// A creep that patrols with a mover: one mover step each physics step while it is awake and alive,
+/// turning to the mover's facing and switching between its idle and move animations.
+class PatrolCreep : public CreepControl, public IMoveData {
+ public:
+  /// Seconds a dead creep falls before its object goes.
+  static constexpr float kFallTime = 1;
+
+  void Describe(engine::Fields& fields) override;
+  void Start() override;
+  void FixedUpdate() override { Update_Move(); }
+
+  engine::BoxCollider* GetBoxCollider() const;
+  Move* MoveControl() const;
+  engine::Collider* BodyCollider() const override;
+  nubo::MoveState MoveState() const { return moveState; }
+  void SetMoveState(nubo::MoveState state) { moveState = state; }
+  engine::Skeleton* SkeAnim() const { return skeAnim.Get(); }
+
+  // What the mover reads.
+  float Velocity() const override { return velocity; }
+  engine::Vec2 Position() const override { return CreepControl::Position(); }
+  /// The body box with its edge radius, both sides scaled by the vertical scale (the horizontal one
+  /// carries the facing).
+  engine::Vec2 Size() const override;
+  DirectionState Direction() const override { return CreepControl::Direction(); }
+
+ protected:
+  /// A kind's extra reason to stand still this step.
+  virtual bool CanMove() const { return true; }
+  void Update_Move();
+  void SetAnim_Idle();
+  void SetAnim_Move();
+  engine::Routine FallAndVanish(FallDeath fall);
+
+ private:
+  engine::Ref<engine::Skeleton> skeAnim;
+  std::string animIdle = "idle", animMove = "move", animDie = "die";
+  float velocity = 1;  // units per second
+  mutable engine::Ref<engine::BoxCollider> boxCollider;
+  mutable engine::Ref<Move> moveControl;
+  nubo::MoveState moveState = nubo::MoveState::None;
+};
+
+}  // namespace nubo

@@ -1,0 +1,178 @@
+#pragma once
+/// A small room for creeps under real physics: a floor of ground tiles (with walls or gaps where the
+/// rows say) in a level of one room with its camera, the level's game control with its score, the
+/// shipped hero and the shipped creep prefabs placed as the level builder places them, at the centre of a
+/// cell.
+///
+/// Rows are drawn in characters, top row first: '#' ground, 'l' a ladybug, 'S' the hero's feet.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "enemy/creep_control.h"
+#include "enemy/enemy_trigger.h"
+#include "enemy/ladybug/ladybug_control.h"
+#include "engine/anim/skeleton.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/prefab.h"
+#include "engine/core/log.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/camera_follow.h"
+#include "gameplay/game_control.h"
+#include "gameplay/game_properties.h"
+#include "gameplay/hero/i_nubo_move.h"
+#include "gameplay/hero/nubo_control.h"
+#include "gameplay/hero/nubo_propeties.h"
+#include "gameplay/i_ground.h"
+#include "gameplay/level_control.h"
+#include "gameplay/map_control.h"
+#include "support/test_engine.h"
+#include "toolkit/camera/camera_rect.h"
+
+namespace enemy_testing {
+
+using engine::Vec2;
+
+constexpr float kTile = 0.68f;
+
+/// A ground tile, as the hero knows ground.
+class Ground final : public engine::Component, public nubo::IGround {};
+
+/// A logic engine, or one that draws offscreen for pictures; `extra` registers the test's classes.
+inline std::unique_ptr<engine::Engine> MakeRoomEngine(
+    bool graphics, const std::function<void(engine::ComponentRegistry&)>& extra = {}) {
+  if (!graphics) return testing_support::MakeLogicEngine(extra);
+  engine::EngineConfig config = testing_support::LogicConfig();
+  config.graphics = true;
+  config.width = 1920;
+  config.height = 1080;
+  return std::make_unique<engine::Engine>(config, [&](engine::ComponentRegistry& registry) {
+    nubo::RegisterAllComponents(registry);
+    if (extra) extra(registry);
+  });
+}
+
+struct CreepRoom {
+  std::unique_ptr<engine::Engine> engine;
+  nubo::LevelControl* level = nullptr;
+  engine::Object* room = nullptr;
+  nubo::GameControl* gameControl = nullptr;
+  nubo::MapControl* map = nullptr;
+  nubo::GameProperties* properties = nullptr;
+  nubo::NuboControl* nubo = nullptr;
+  std::vector<nubo::LadybugControl*> ladybugs;
+  Vec2 start;
+
+  explicit CreepRoom(const std::vector<std::string>& rows, bool graphics = false,
+                     const std::function<void(engine::ComponentRegistry&)>& extra = {},
+                     const std::string& gunName = "heart")
+      : engine(MakeRoomEngine(graphics, extra)) {
+    const int height = static_cast<int>(rows.size());
+    const int width = static_cast<int>(rows.front().size());
+    std::string error;
+    level = Build(
+        "components:\n  LevelControl: {}\nchildren:\n  Room:\n    components:\n"
+        "      MapControl: {cam: Camera}\n      TiledControl: {rect: {x: 0, y: 0, width: " +
+        std::to_string(width * kTile) + ", height: " + std::to_string(height * kTile) +
+        "}}\n    children:\n      Camera:\n        components:\n"
+        "          Camera: {orthographicSize: 5}\n          CameraRect: {}\n          CameraFollow: {}\n");
+    room = level->GetObject().FindPath("Room");
+    map = room->Find<nubo::MapControl>();
+    engine::Object& game = engine->CreateObject("GameControl");
+    properties = &engine->CreateObject("GameProperties", &game).Add<nubo::GameProperties>();
+    gameControl = &game.Add<nubo::GameControl>();
+    gameControl->SetGameProperties(properties);
+    const int ground = engine->Physics().LayerIndex("Ground");
+    for (int r = 0; r < height; ++r)
+      for (int c = 0; c < width; ++c) {
+        const char mark = rows[r][c];
+        const Vec2 centre{(c + 0.5f) * kTile, (height - 1 - r + 0.5f) * kTile};
+        if (mark == 'S') start = {centre.x, centre.y - kTile / 2};
+        if (mark == 'l') {
+          engine::Object* placed = engine->Assets().Prefabs().Instantiate("prefabs/creep/ladybug", room);
+          placed->SetPosition(centre);
+          ladybugs.push_back(placed->Find<nubo::LadybugControl>());
+        }
+        if (mark != '#') continue;
+        engine::Object& tile = engine->CreateObject("tile", room);
+        tile.SetLayer(ground);
+        tile.SetPosition(centre);
+        tile.Add<engine::BoxCollider>().SetSize({kTile, kTile});
+        tile.Add<Ground>();
+        if (graphics) {
+          const bool open = r == 0 || rows[r - 1][c] != '#';
+          const std::string variant = std::to_string(c % 3);
+          tile.Add<engine::SpriteRenderer>().SetSprite(open ? "art/forest#ground-top-" + variant
+                                                            : "art/forest#ground-fill-" + variant);
+        }
+      }
+    engine->Assets().Prefabs().Instantiate("prefabs/sound/sound_manager");
+    // The level initialises its room and the room its creeps, as a loaded level does.
+    for (nubo::LadybugControl* ladybug : ladybugs) map->Fill().enemies.emplace_back(ladybug);
+    level->Init(gameControl);
+    // The shipped hero with his skin and gun, entering the room.
+    nubo = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo")->Find<nubo::NuboControl>();
+    auto skin = engine->Assets().Load("Zandrel/Skin/nubo", error);
+    EXPECT_TRUE(skin) << error;
+    auto gun = engine->Assets().Load("Zandrel/Gun/" + gunName, error);
+    EXPECT_TRUE(gun) << error;
+    nubo->Startup(properties, skin.get(), gun.get(), nullptr, {}, {}, 0);
+    nubo->SetIsEnableInput(true);
+    nubo->OnChange_Map({start.x, start.y + Props().Height() / 2}, map);
+    Frame();
+  }
+
+  nubo::LevelControl* Build(const std::string& text) {
+    std::string error;
+    auto prefab = engine->Assets().Prefabs().Parse(text, "level.yaml", error);
+    EXPECT_TRUE(prefab) << error;
+    return engine->Assets().Prefabs().Instantiate(*prefab, nullptr, error)->Find<nubo::LevelControl>();
+  }
+
+  /// Puts the hero's feet at `feet`, still.
+  void PlaceHero(Vec2 feet, Vec2 velocity = {}) {
+    nubo->SetPosition({feet.x, feet.y + Props().Height() / 2});
+    HeroBody().SetVelocity(velocity);
+  }
+  /// The hero comes to `feet` moving at `velocity`: a frame in the air high above lets his movement
+  /// model take up the fall or the rise, then he is there for one step.
+  void Arrive(Vec2 feet, Vec2 velocity) {
+    PlaceHero({feet.x, feet.y + kAbove}, velocity);
+    Frame();
+    PlaceHero(feet, velocity);
+    Frame();
+  }
+  static constexpr float kAbove = 3;  // units; clear of anything in these rooms
+  nubo::NuboPropeties& Props() const { return *nubo->GetNuboPropeties(); }
+  engine::Rigidbody& HeroBody() const { return *nubo->GetObject().Find<engine::Rigidbody>(); }
+  engine::Object& Camera() const { return *room->FindPath("Camera"); }
+  nubo::EnemyTrigger& TriggerOf(nubo::CreepControl& creep) const {
+    return *creep.GetObject().FindPath("Trigger")->Find<nubo::EnemyTrigger>();
+  }
+  float TriggerTop(nubo::CreepControl& creep) const {
+    nubo::EnemyTrigger& trigger = TriggerOf(creep);
+    return trigger.Position().y + trigger.Height() / 2;
+  }
+  int Score() const { return properties->CurrentScore(); }
+
+  void Frame() { engine->RunFrame(false); }
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) Frame();
+  }
+};
+
+/// A room `width` tiles wide: open air over a floor four tiles deep.
+inline std::vector<std::string> Floor(int width = 24) {
+  std::vector<std::string> rows(8, std::string(static_cast<std::size_t>(width), '.'));
+  for (int r = 0; r < 4; ++r) rows.emplace_back(static_cast<std::size_t>(width), '#');
+  return rows;
+}
+
+}  // namespace enemy_testing
