@@ -3,6 +3,8 @@
 #include "gameplay/bg_control.h"
 #include "gameplay/cam_effect.h"
 #include "gameplay/camera_follow.h"
+#include "gameplay/game_control.h"
+#include "gameplay/game_properties.h"
 #include "gameplay/level_control.h"
 #include "gameplay/hero/gun/bullet_heart.h"
 #include "gameplay/hero/gun/bullet_kunai.h"
@@ -26,6 +28,8 @@
 namespace nubo {
 
 void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
+  registry.Add<GameControl>("GameControl");
+  registry.Add<GameProperties>("GameProperties");
   registry.Add<LevelControl>("LevelControl");
   registry.Add<MapControl>("MapControl");
   registry.Add<TiledControl>("TiledControl");

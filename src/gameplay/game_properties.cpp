@@ -13,4 +13,10 @@ void GameProperties::Add_Coin(int coin) {
   UserData::AddCoin(n);
 }
 
+void GameProperties::Add_Score(int score) {
+  if (score <= 0) return;
+  currentScore += score;
+  if (onChangeScore) onChangeScore(currentScore, score);
+}
+
 }  // namespace nubo
