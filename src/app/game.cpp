@@ -6,6 +6,7 @@
 #include "gameplay/components.h"
 #include "gameplay/level/level_builder.h"
 #include "toolkit/components.h"
+#include "ui/components.h"
 
 namespace nubo {
 
@@ -14,6 +15,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterDataComponents(registry);
   RegisterToolkitComponents(registry);
   RegisterGameplayComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 void PrepareEngine(engine::Engine& engine) { RegisterLevelLoader(engine); }
