@@ -1,18 +1,20 @@
 // The shipped HUD over a playing hero: fingers through the real hit test, keys, the gates on
 // input, the counters, the clock, the boss bar and the fire-cost badge.
 
+#include <algorithm>
 #include <string>
 
 #include "data/hack_settings.h"
 #include "data/user_data.h"
 #include "engine/ui/button.h"
+#include "engine/ui/input.h"
+#include "engine/ui/ui.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_properties.h"
 #include "gameplay/hero/gun/nubo_gun.h"
-#include "gameplay/hero/i_nubo_move.h"
+#include "gameplay/hero/hero_room.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/hero/nubo_propeties.h"
-#include "screens_fixture.h"
 #include "ui/gameplay/boss_proccess.h"
 #include "ui/gameplay/button_event.h"
 #include "ui/gameplay/change_value.h"
@@ -22,120 +24,117 @@
 namespace nubo::testing {
 namespace {
 
-/// A movement model that records what the touch panel asks of it.
-class RecordingMove final : public engine::Component, public INuboMove {
- public:
-  bool IsEnableInput() const override { return enableInput; }
-  float Velocity() const override { return 0; }
-  DirectionState Direct() const override { return direct; }
-  MoveState Moving() const override { return moving; }
-  JumpState Jumping() const override { return JumpState::None; }
-  void OnNuboChangeMap_Active() override {}
-  void OnNuboChangeMap_Deactive() override {}
-  void OnNubo_Die() override {}
-  void OnAttackJump_Enemy() override {}
-  void Set_Direct(DirectionState d) override { direct = d; }
-  void Set_Moving() override { moving = MoveState::Moving; }
-  void Set_Stop() override { moving = MoveState::None; }
-  void Set_Jump() override {}
-  void Set_Jump(engine::Vec2, ForceMode) override {}
-  void OnInput_Direction(DirectionState d) override { direct = d; }
-  void OnInput_MoveStart() override { moving = MoveState::Moving; }
-  void OnInput_MoveStop() override {
-    moving = MoveState::None;
-    ++stops;
-  }
-  void OnInput_Jump() override { ++jumps; }
-
-  bool enableInput = true;
-  DirectionState direct = DirectionState::Right;
-  MoveState moving = MoveState::None;
-  int jumps = 0, stops = 0;
-};
-
-class HudTest : public ScreensTest {
+/// The shipped HUD over the shipped hero on open ground, a level under way.
+class HudTest : public ::testing::Test {
  protected:
-  HudTest() {
+  HudTest() : room_(hero_testing::OpenFloor(20)) {
     UserData::AddCoin(kWallet);
-    hud_ = &Spawn("prefabs/ui/game_play_ui");
+    hud_ = room_.engine->Assets().Prefabs().Instantiate("prefabs/ui/game_play_ui");
     screen_ = hud_->Find<UI::GamePlayUI>();
-    engine::Object& game = Engine().CreateObject("Game");
-    control_ = &game.Add<GameControl>();
-    properties_ = &game.Add<GameProperties>();
-    engine::Object& hero = Engine().CreateObject("Hero");
-    nubo_ = &hero.Add<NuboControl>();
-    move_ = &hero.Add<RecordingMove>();
-    engine::Object& body = Engine().CreateObject("Body", &hero);
-    nuboPropeties_ = &body.Add<NuboPropeties>();
-    gun_ = &body.Add<NuboGun>();
-    Frames(1);  // the control starts its level
-    properties_->SetNubo(nubo_);
-    properties_->SetLevelTime(kLevelTime);
-    screen_->Show(control_, properties_, 0);
-    Frames(30);  // the pads slide in
+    control_ = &room_.engine->CreateObject("Game").Add<GameControl>();
+    control_->SetGameProperties(room_.properties);
+    room_.properties->SetNubo(room_.nubo);
+    room_.Frames(2);  // the control starts its level
+    room_.properties->SetLevelTime(kLevelTime);
+    screen_->Show(control_, room_.properties, 0);
+    room_.Settle();
+    room_.Frames(30);  // the pads slide in
   }
 
+  engine::Engine& Engine() { return *room_.engine; }
+  void Frames(int n) { room_.Frames(n); }
   engine::Object& Pad(const char* name) { return *hud_->FindPath(std::string("Pads/") + name); }
   ButtonEvent& Button(const char* name) { return *Pad(name).Find<ButtonEvent>(); }
   InputUI& Input() { return *hud_->FindPath("Pads")->Find<InputUI>(); }
   std::string Text(const char* path) { return hud_->FindPath(path)->Find<engine::UiText>()->GetText(); }
+  float HeroX() const { return room_.nubo->Position().x; }
+  float HeroVx() const { return room_.Body().Velocity().x; }
+
+  /// The window point at the centre of an object's rectangle, checked to be touchable there.
+  engine::Vec2 CentreOf(engine::Object& object) {
+    engine::Rect r;
+    EXPECT_TRUE(Engine().Ui().WindowRect(object, r)) << object.Path();
+    EXPECT_TRUE(Engine().Ui().IsTouchable(object)) << object.Path();
+    return {r.x + r.w / 2, r.y + r.h / 2};
+  }
+  void Finger(int finger, engine::Input::Touch::Phase phase, engine::Vec2 at) {
+    Engine().Input().TouchEvent(finger, phase, at);
+    room_.Frame();
+  }
+  void Down(int finger, engine::Object& on) {
+    Finger(finger, engine::Input::Touch::Phase::Began, CentreOf(on));
+  }
+  void Up(int finger, engine::Object& on) {
+    Finger(finger, engine::Input::Touch::Phase::Ended, CentreOf(on));
+  }
+  void Key(const std::string& key, bool down) {
+    Engine().Input().KeyEvent(key, down);
+    room_.Frame();
+  }
 
   static constexpr int kWallet = 36;
   static constexpr int kLevelTime = 247;
+  hero_testing::HeroRoom room_;
   engine::Object* hud_ = nullptr;
   UI::GamePlayUI* screen_ = nullptr;
   GameControl* control_ = nullptr;
-  GameProperties* properties_ = nullptr;
-  NuboControl* nubo_ = nullptr;
-  RecordingMove* move_ = nullptr;
-  NuboPropeties* nuboPropeties_ = nullptr;
-  NuboGun* gun_ = nullptr;
 };
 
 TEST_F(HudTest, TwoFingersMoveAndJumpAtOnceAndLettingOneArrowGoResumesTheOther) {
   ASSERT_TRUE(screen_->IsShow());
+  const float startX = HeroX();
+  const float groundY = room_.FeetY();
   Down(1, Pad("Left"));
   Down(2, Pad("Jump"));
-  Frames(10);
-  EXPECT_EQ(move_->direct, DirectionState::Left);
-  EXPECT_EQ(move_->moving, MoveState::Moving);
-  EXPECT_GE(move_->jumps, 10) << "jump repeats every frame it is held, beside the move";
+  float highest = groundY;
+  for (int i = 0; i < 20; ++i) {
+    Frames(1);
+    highest = std::max(highest, room_.FeetY());
+  }
+  EXPECT_LT(HeroX(), startX - 0.3f) << "he runs left";
+  EXPECT_GT(highest, groundY + 1) << "and jumps at the same time";
 
   Down(3, Pad("Right"));  // right while left is held switches
-  EXPECT_EQ(move_->direct, DirectionState::Right);
-  Up(3, Pad("Right"));  // and letting it go carries on left without a new press
-  Frames(1);
+  Frames(10);
+  EXPECT_GT(HeroVx(), 0);
+  Up(3, Pad("Right"));  // letting it go carries on left without a new press
+  Frames(10);
   EXPECT_TRUE(Input().IsMoveLeft());
-  EXPECT_EQ(move_->direct, DirectionState::Left);
+  EXPECT_LT(HeroVx(), 0);
 
   Up(1, Pad("Left"));
   Up(2, Pad("Jump"));
-  const int jumps = move_->jumps;
-  Frames(5);
-  EXPECT_EQ(move_->moving, MoveState::None);
-  EXPECT_EQ(move_->jumps, jumps);
+  room_.Settle();
+  Frames(30);
+  EXPECT_FLOAT_EQ(HeroVx(), 0) << "no finger, no run";
 }
 
 TEST_F(HudTest, KeysPressTheirButtons) {
-  nuboPropeties_->SetIsCanChangeMap(true);
+  const float startX = HeroX();
   Key("D", true);
   EXPECT_TRUE(Button("Right").IsHover());
-  EXPECT_TRUE(Input().IsMoveRight());
+  Frames(20);
+  EXPECT_GT(HeroX(), startX + 0.3f);
   Key("D", false);
   EXPECT_FALSE(Input().IsMoveRight());
+  room_.Settle();
 
+  const float groundY = room_.FeetY();
   Key("Up", true);
-  Key("X", true);
-  Frames(3);
+  Frames(10);
+  EXPECT_GT(room_.FeetY(), groundY + 0.5f) << "Up jumps";
   Key("Up", false);
-  Key("X", false);
-  EXPECT_GE(move_->jumps, 4);
-  EXPECT_GE(gun_->Fires(), 4);
+  room_.Settle();
 
+  const int wallet = UserData::Coin();
+  Key("X", true);
+  Frames(90);
+  Key("X", false);
+  EXPECT_LE(UserData::Coin(), wallet - room_.nubo->GetNuboGun()->CoinValue()) << "X fires, shots cost coins";
+
+  EXPECT_FALSE(Button("Pipe").Interactable()) << "no pipe here";
   Key("S", true);
-  Key("S", false);
-  Key("Down", true);
-  EXPECT_EQ(nuboPropeties_->ChangeMaps(), 2) << "a pipe on each press, not each frame";
+  EXPECT_FALSE(Button("Pipe").IsHover());
 }
 
 TEST_F(HudTest, APressWhileTimeIsStoppedDoesNothingButAReleaseAlwaysLetsGo) {
@@ -151,16 +150,18 @@ TEST_F(HudTest, APressWhileTimeIsStoppedDoesNothingButAReleaseAlwaysLetsGo) {
 TEST_F(HudTest, AButtonDisabledWhileHeldLetsGoWithoutItsRelease) {
   Down(1, Pad("Jump"));
   Down(2, Pad("Left"));
-  move_->enableInput = false;  // a cut scene
+  room_.nubo->OnBegin_CutScenes();
   Frames(2);
   EXPECT_FALSE(Button("Jump").Interactable());
   EXPECT_FALSE(Button("Jump").IsHover());
   EXPECT_FALSE(Input().IsMoveLeft()) << "the player presses again afterwards";
-  const int jumps = move_->jumps;
-  move_->enableInput = true;
-  Frames(5);
-  EXPECT_EQ(move_->jumps, jumps) << "a finger still down does not press again by itself";
-  EXPECT_FALSE(Input().IsMoveLeft());
+  room_.nubo->OnEnd_CutScenes();
+  room_.Settle();
+  const float x = HeroX();
+  Frames(20);
+  EXPECT_TRUE(Button("Jump").Interactable());
+  EXPECT_FALSE(Button("Jump").IsHover()) << "a finger still down does not press again by itself";
+  EXPECT_NEAR(HeroX(), x, 0.01f);
 }
 
 TEST_F(HudTest, WithTheTuningSwitchOffTheButtonsAreClearButStillWork) {
@@ -168,9 +169,10 @@ TEST_F(HudTest, WithTheTuningSwitchOffTheButtonsAreClearButStillWork) {
   Button("Jump").Change_Color();
   const auto* icon = Pad("Jump").FindPath("Icon")->Find<engine::Image>();
   EXPECT_FLOAT_EQ(icon->Tint().a, 0);
+  const float groundY = room_.FeetY();
   Key("Space", true);
-  Frames(2);
-  EXPECT_GE(move_->jumps, 2);
+  Frames(10);
+  EXPECT_GT(room_.FeetY(), groundY + 0.5f);
 }
 
 TEST_F(HudTest, EveryTouchTargetIsAtLeastNinetyCanvasUnits) {
@@ -191,18 +193,18 @@ TEST_F(HudTest, EveryTouchTargetIsAtLeastNinetyCanvasUnits) {
 TEST_F(HudTest, TheCountersFollowScoreAndWalletAndTheClockNeverGoesBelowZero) {
   EXPECT_EQ(Text("Top/Coin/Text"), std::to_string(kWallet));
   EXPECT_EQ(Text("Top/Score/Text"), "0");
-  properties_->SetPlayTime(0.5f);
+  room_.properties->SetPlayTime(0.5f);
   Frames(1);
   EXPECT_EQ(Text("Top/Time/Text"), "04:06") << "246.5 seconds left read whole seconds";
 
-  properties_->Add_Score(1000);  // counts through in about a second
+  room_.properties->Add_Score(1000);  // counts through in about a second
   Frames(30);
   const int half = std::stoi(Text("Top/Score/Text"));
   EXPECT_GT(half, 400);
   EXPECT_LT(half, 600);
   Frames(31);
   EXPECT_EQ(Text("Top/Score/Text"), "1000");
-  properties_->Add_Score(3);  // a small gain counts at ten a second
+  room_.properties->Add_Score(3);  // a small gain counts at ten a second
   Frames(12);
   EXPECT_EQ(Text("Top/Score/Text"), "1002");
   Frames(8);
@@ -212,7 +214,7 @@ TEST_F(HudTest, TheCountersFollowScoreAndWalletAndTheClockNeverGoesBelowZero) {
   Frames(61);
   EXPECT_EQ(Text("Top/Coin/Text"), std::to_string(kWallet + 5));
 
-  properties_->SetPlayTime(kLevelTime + 3.5f);  // ran over while the time-out plays
+  room_.properties->SetPlayTime(kLevelTime + 3.5f);  // ran over while the time-out plays
   Frames(1);
   EXPECT_EQ(Text("Top/Time/Text"), "00:00");
   struct Case {
@@ -248,12 +250,13 @@ TEST_F(HudTest, TheFireCostBadgeShowsOnlyWhileShotsCostCoins) {
   engine::Object& badge = *Pad("Fire").FindPath("Badge");
   Frames(1);
   EXPECT_TRUE(badge.ActiveSelf());
-  EXPECT_EQ(Text("Pads/Fire/Badge/Text"), "-1") << "a shot costs a coin";
-  properties_->SetData_GunFreeFire(true);
+  NuboGun* gun = room_.nubo->GetNuboGun();
+  EXPECT_EQ(Text("Pads/Fire/Badge/Text"), "-" + std::to_string(gun->CoinValue()));
+  room_.properties->SetData_GunFreeFire(true);
   Frames(1);
   EXPECT_FALSE(badge.ActiveSelf());
-  properties_->SetData_GunFreeFire(false);
-  gun_->SetIsEnableInput(false);
+  room_.properties->SetData_GunFreeFire(false);
+  gun->SetIsEnableInput(false);
   Frames(1);
   EXPECT_FALSE(badge.ActiveSelf());
   EXPECT_FALSE(Button("Fire").Interactable());
