@@ -44,7 +44,7 @@ constexpr const char* kLeftPad = "90 651";
 constexpr const char* kJumpPad = "1184 645";
 
 TEST_F(DriveTest, TheFirstLaunchPlaysAtOnceAndTwoFingersMoveAndJumpTogether) {
-  ASSERT_TRUE(Run("until UI.GamePlayUI 15\n")) << errors_;
+  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\n")) << errors_;
   EXPECT_FALSE(IntroUI::AutoPlay()) << "only the very first launch skips home";
 
   ASSERT_TRUE(Run(std::string("touch 1 down ") + kLeftPad + "\ntouch 2 down " + kJumpPad + "\nframes 5\n"))
@@ -61,7 +61,7 @@ TEST_F(DriveTest, TheFirstLaunchPlaysAtOnceAndTwoFingersMoveAndJumpTogether) {
 }
 
 TEST_F(DriveTest, KeysAndTapsPressTheHudsButtons) {
-  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nkey D down\nkey Space down\nframes 2\n")) << errors_;
+  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\nkey D down\nkey Space down\nframes 2\n")) << errors_;
   EXPECT_TRUE(Input().IsMoveRight());
   EXPECT_TRUE(Pad("Jump").IsHover());
   ASSERT_TRUE(Run("key D up\nkey Space up\nframes 1\n")) << errors_;

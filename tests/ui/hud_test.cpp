@@ -262,5 +262,24 @@ TEST_F(HudTest, TheFireCostBadgeShowsOnlyWhileShotsCostCoins) {
   EXPECT_FALSE(Button("Fire").Interactable());
 }
 
+TEST_F(HudTest, AStoredLayoutMovesAShownPadAndAHiddenOneArrivesThereWhenShown) {
+  ButtonEvent& jump = Button("Jump");
+  jump.InitData({-200, -150}, {200, 200});
+  EXPECT_EQ(jump.RectTF()->AnchoredPosition(), (engine::Vec2{-200, -150}));
+  EXPECT_EQ(jump.Size(), (engine::Vec2{200, 200}));
+  EXPECT_EQ(jump.AnchoredPosition(), (engine::Vec2{-200, -150}));
+  EXPECT_FLOAT_EQ(jump.GetItemMove()->HidePos().y, -150) << "it slides in along its own column";
+
+  screen_->Hide();
+  Frames(30);
+  ButtonEvent& fire = Button("Fire");
+  fire.InitData({-400, -120}, {160, 160});
+  EXPECT_FALSE(fire.RectTF()->AnchoredPosition() == (engine::Vec2{-400, -120}))
+      << "a hidden pad keeps its place";
+  screen_->Show(control_, room_.properties, 0);
+  Frames(120);
+  EXPECT_EQ(fire.RectTF()->AnchoredPosition(), (engine::Vec2{-400, -120}));
+}
+
 }  // namespace
 }  // namespace nubo::testing

@@ -45,8 +45,11 @@ void InputUI::Game_Start(GameProperties* properties, GamePlayUI* playUI) {
 void InputUI::OnChange_Nubogun() {
   NuboGun* gun = GetNuboGun();
   if (!imgIconGun || !gun || gun->Icon().empty() || !GetEngine().Config().graphics) return;
-  imgIconGun->SetSprite(GetEngine().Renderer().GetSprite(gun->Icon()));
+  const engine::Sprite* icon = GetEngine().Renderer().GetSprite(gun->Icon());
+  if (!icon) return;
+  imgIconGun->SetSprite(icon);
   imgIconGun->SetPreserveAspect(true);
+  imgIconGun->SetColor(engine::Color::White());  // clear until a gun gives it a picture
 }
 
 void InputUI::OnDown_MoveLeft() {
