@@ -8,6 +8,7 @@
 #include "gameplay/level/level_builder.h"
 #include "services/components.h"
 #include "toolkit/components.h"
+#include "ui/components.h"
 
 namespace nubo {
 
@@ -18,6 +19,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
   RegisterServicesComponents(registry);
   RegisterGameplayComponents(registry);
   RegisterEnemyComponents(registry);
+  RegisterUiComponents(registry);
 }
 
 void PrepareEngine(engine::Engine& engine) { RegisterLevelLoader(engine); }

@@ -93,6 +93,14 @@ void MapData::Init(int minIndexOfMap) {
 
 // ---- GameData, per instance
 
+void GameData::OnCreate() {
+  // The class-wide state points into this copy's maps: a copy that is about to vanish must not
+  // take it over.
+  if (GetObject().Destroying()) return;
+  if (DataManager* manager = DataManager::Instance(); manager && manager->GetGameData() != this) return;
+  Init();
+}
+
 int GameData::Count() const {
   const int n = static_cast<int>(maps.size());
   if (n == 0) return 0;

@@ -82,7 +82,8 @@ class GameData final : public engine::Component {
   static constexpr const char* DEFAULT_LEVEL_SELECT = "1_Lv";
 
   void Describe(engine::Fields& f) override { f("maps", maps); }
-  void OnCreate() override { Init(); }
+  /// Builds the catalogue, unless this copy belongs to a data manager that lost to an earlier one.
+  void OnCreate() override;
 
   // Class-wide
   static int TotalLevel();

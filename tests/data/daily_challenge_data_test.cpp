@@ -43,10 +43,21 @@ TEST(DailyChallengeData, WithoutLevelsTheDefaultLevelPlays) {
 TEST(DataManager, TheFirstInstanceWinsAndSurvivesSceneChanges) {
   auto e = data_testing::MakeDataEngine(data_testing::kThreeMaps);
   nubo::DataManager* first = nubo::DataManager::Instance();
-  engine::Object& second = e->CreateObject("Second");
-  second.Add<nubo::DataManager>();
+  const nubo::LevelData* selected = nubo::GameData::LD_Select();
+  // A later scene's copy, with a catalogue of its own, vanishes and leaves the first one's alone.
+  std::string error;
+  auto copy = e->Assets().Prefabs().Parse(
+      "components:\n  DataManager: {gameData: ., userData: .}\n  UserData: {}\n"
+      "  GameData: {maps: [{folderName: 9_Other, levels: [{templateName: 1_Lv}]}]}\n",
+      "second.yaml", error);
+  ASSERT_NE(copy, nullptr) << error;
+  engine::Object* second = e->Assets().Prefabs().Instantiate(*copy, nullptr, error);
+  ASSERT_NE(second, nullptr) << error;
+  second->SetName("Second");
   e->RunFrame(false);
   EXPECT_EQ(nubo::DataManager::Instance(), first);
+  EXPECT_EQ(nubo::GameData::LD_Select(), selected);
+  EXPECT_EQ(nubo::GameData::SelectLevelPath(), "Level/1_The_Forest/1_Lv");
   EXPECT_EQ(e->FindPath("Second"), nullptr);
   e->ClearScene();
   EXPECT_EQ(nubo::DataManager::Instance(), first);

@@ -312,6 +312,20 @@ Object* Engine::FindPath(std::string_view path) {
 
 void Engine::ClearScene() {
   for (System* s : systems_) s->SceneChanging();
+  // A persistent object inside a scene leaves it first, for the root, where it outlives the scene.
+  std::vector<Ref<Object>> keep;
+  std::function<void(Object&)> gather = [&](Object& o) {
+    for (const auto& c : o.Children()) {
+      if (c->Persistent())
+        keep.emplace_back(c.get());
+      else
+        gather(*c);
+    }
+  };
+  for (const auto& root : roots_)
+    if (!root->Persistent()) gather(*root);
+  for (auto& o : keep)
+    if (o) o->SetParent(nullptr, true);
   std::vector<Ref<Object>> doomed;
   for (const auto& root : roots_)
     if (!root->Persistent()) doomed.emplace_back(root.get());

@@ -136,7 +136,7 @@ class Object {
   bool ActiveInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   bool Destroying() const { return destroying_; }
-  /// Persistent objects survive scene changes.
+  /// Persistent objects survive scene changes (one inside a scene moves to the root as the scene goes).
   void SetPersistent(bool persistent) { persistent_ = persistent; }
   bool Persistent() const { return persistent_; }
 

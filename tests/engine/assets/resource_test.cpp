@@ -45,8 +45,11 @@ TEST_F(ResourceTest, RequestsCompleteAfterFixedFramesWithProgress) {
 }
 
 TEST_F(ResourceTest, SceneSwitchWaitsForActivationAndKeepsPersistentObjects) {
-  engine->Assets().LoadScene("scenes/a");
+  engine::Object* scene = engine->Assets().LoadScene("scenes/a");
   engine->CreateObject("DataManager").SetPersistent(true);
+  engine::Object& inside = engine->CreateObject("Sound", scene->FindPath("Hud"));
+  inside.SetLocalPosition({2, 3});
+  inside.SetPersistent(true);
   auto request = engine->Assets().LoadSceneAsync("scenes/b");
   request->SetAllowActivation(false);
   testing_support::RunFrames(*engine, 20);
@@ -57,6 +60,8 @@ TEST_F(ResourceTest, SceneSwitchWaitsForActivationAndKeepsPersistentObjects) {
   EXPECT_EQ(engine->FindPath("a"), nullptr);
   EXPECT_NE(engine->FindPath("b/Map"), nullptr);
   EXPECT_NE(engine->FindPath("DataManager"), nullptr);
+  ASSERT_NE(engine->FindPath("Sound"), nullptr) << "a persistent object inside the old scene outlives it";
+  EXPECT_EQ(engine->FindPath("Sound")->Position(), (engine::Vec2{2, 3}));
   EXPECT_EQ(engine->Assets().SceneName(), "scenes/b");
 }
 

@@ -1,0 +1,31 @@
+#include "ui/components.h"
+
+#include "ui/frame/intro_ui.h"
+#include "ui/frame/load_scene.h"
+#include "ui/frame/loading_ui.h"
+#include "ui/frame/message_ui.h"
+#include "ui/frame/scene_start.h"
+#include "ui/gameplay/boss_proccess.h"
+#include "ui/gameplay/button_event.h"
+#include "ui/gameplay/change_value.h"
+#include "ui/gameplay/game_play_ui.h"
+#include "ui/gameplay/hack_show_button_control.h"
+#include "ui/gameplay/input_ui.h"
+
+namespace nubo {
+
+void RegisterUiComponents(engine::ComponentRegistry& registry) {
+  registry.Add<LoadScene>("LoadScene");
+  registry.Add<LoadingUI>("LoadingUI");
+  registry.Add<IntroUI>("IntroUI");
+  registry.Add<MessageUI>("MessageUI");
+  registry.Add<SceneStart>("SceneStart");
+  registry.Add<ButtonEvent>("ButtonEvent");
+  registry.Add<ChangeValue>("ChangeValue");
+  registry.Add<BossProccess>("BossProccess");
+  registry.Add<HackShowButtonControl>("HackShowButtonControl");
+  registry.Add<InputUI>("InputUI");
+  registry.Add<UI::GamePlayUI>("UI.GamePlayUI");
+}
+
+}  // namespace nubo

@@ -1,0 +1,126 @@
+#include "ui/gameplay/game_play_ui.h"
+
+#include <cmath>
+#include <string>
+
+#include "gameplay/game_control.h"
+#include "gameplay/game_properties.h"
+#include "toolkit/sound/sound_ui.h"
+
+namespace nubo::UI {
+namespace {
+
+/// Two digits at least: 7 reads "07".
+std::string TwoDigits(long value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+}  // namespace
+
+void GamePlayUI::Describe(engine::Fields& fields) {
+  fields("inputUI", inputUI);
+  fields("loadingUI", loadingUI);
+  fields("loadScene", loadScene);
+  fields("txtLevel", txtLevel);
+  fields("txtTime", txtTime);
+  fields("changeScore", changeScore);
+  fields("changeCoin", changeCoin);
+  fields("bossProccess", bossProccess);
+  fields.Handler("OnClick_Shop", [this] { OnClick_Shop(); });
+  fields.Handler("OnClick_Pause", [this] { OnClick_Pause(); });
+}
+
+void GamePlayUI::Update() {
+  nubo::GamePlayUI::Update();
+  if (!IsShow() || !gameProperties || gameProperties->State() != GameState::Active) return;
+  UpdateCoin();
+  UpdateTime();
+}
+
+void GamePlayUI::Show(GameControl* control, GameProperties* properties, float delay) {
+  gameControl = control;
+  gameProperties = properties;
+  if (inputUI) inputUI->Game_Start(properties, this);
+  currentCoin = properties ? properties->TotalCoin() : 0;
+  if (txtLevel && properties) txtLevel->SetText(std::to_string(properties->GameLevel()));
+  if (changeCoin) changeCoin->SetValue(currentCoin);
+  if (changeScore && properties) changeScore->SetValue(properties->CurrentScore());
+  if (bossProccess) bossProccess->Deactive();
+  if (properties) {
+    engine::Ref<ChangeValue> score = changeScore;
+    properties->SetOnChangeScore(*this, [score](int value, int delta) {
+      if (score) score->OnChangeValue(value, delta);
+    });
+  }
+  UpdateTime();
+  if (menuAnim) menuAnim->Changing_Show(delay);
+}
+
+void GamePlayUI::Hide() {
+  if (menuAnim) menuAnim->Changing_Hide(0);
+}
+
+void GamePlayUI::OnGameState_Victory(int, int, int, int, int, bool) {
+  if (inputUI) inputUI->Game_End();
+}
+
+void GamePlayUI::ShowPopup_GameTimeOut(float) {}
+
+void GamePlayUI::OnGameState_Over(OverState, bool) {
+  if (inputUI) inputUI->Game_End();
+}
+
+void GamePlayUI::OnChange_Nubogun() {
+  if (inputUI) inputUI->OnChange_Nubogun();
+}
+
+void GamePlayUI::GameControl_Replay() {
+  if (!gameControl) return;
+  if (GameProperties* properties = gameControl->GetGameProperties()) properties->ResetData();
+  gameControl->Replay();
+}
+
+void GamePlayUI::GameControl_NextPlay() {
+  if (gameControl) gameControl->Replay();
+}
+
+void GamePlayUI::GameControl_Rescue() {
+  if (gameControl) gameControl->OnNubo_Rescue();
+}
+
+void GamePlayUI::GoTo_Home() {
+  if (gameControl) gameControl->ToDefault();
+  if (loadScene) loadScene->Load_Home();
+  Hide();
+}
+
+void GamePlayUI::OnClick_Shop() {
+  if (!IsShow()) return;
+  if (SoundUI* sound = SoundUI::Instance()) sound->PlaySound_ButtonClick();
+}
+
+void GamePlayUI::OnClick_Pause() {}
+
+std::string GamePlayUI::TimeText(float remaining) {
+  constexpr int kSecondsPerMinute = 60, kSecondsPerHour = 3600;
+  // A level that ran past its time reads 00:00, never a negative clock.
+  const long seconds = remaining > 0 ? static_cast<long>(std::floor(remaining)) : 0;
+  const long hours = seconds / kSecondsPerHour;
+  const long minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
+  const long rest = seconds % kSecondsPerMinute;
+  const std::string minutesSeconds = TwoDigits(minutes) + ":" + TwoDigits(rest);
+  return hours <= 0 ? minutesSeconds : TwoDigits(hours) + ":" + minutesSeconds;
+}
+
+void GamePlayUI::UpdateCoin() {
+  const int total = gameProperties->TotalCoin();
+  if (total == currentCoin) return;
+  const int delta = total - currentCoin;
+  currentCoin = total;
+  if (changeCoin) changeCoin->OnChangeValue(total, delta);
+}
+
+void GamePlayUI::UpdateTime() {
+  if (!txtTime || !gameProperties) return;
+  txtTime->SetText(TimeText(static_cast<float>(gameProperties->LevelTime()) - gameProperties->PlayTime()));
+}
+
+}  // namespace nubo::UI

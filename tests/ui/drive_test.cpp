@@ -1,0 +1,77 @@
+// The real game driven as a player would: the first launch from the intro into play, two fingers
+// on move and jump at once, keys on their buttons, and taps through the hit test.
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "drive/driver.h"
+#include "engine/core/engine.h"
+#include "ui/frame/intro_ui.h"
+#include "ui/gameplay/button_event.h"
+#include "ui/gameplay/input_ui.h"
+
+namespace nubo {
+namespace {
+
+class DriveTest : public ::testing::Test {
+ protected:
+  DriveTest() {
+    DriverOptions options;
+    options.graphics = false;
+    driver_ = std::make_unique<Driver>(options);
+  }
+  /// Runs script lines; true when every one succeeded.
+  bool Run(const std::string& script) {
+    std::istringstream in(script);
+    std::ostringstream out, err;
+    const bool ok = driver_->RunScript(in, out, err) == 0;
+    errors_ = err.str();
+    return ok;
+  }
+  ButtonEvent& Pad(const char* name) {
+    return *driver_->Game().FindPath(std::string("gameplay/GamePlayUI/Pads/") + name)->Find<ButtonEvent>();
+  }
+  InputUI& Input() { return *driver_->Game().FindFirst<InputUI>(); }
+
+  std::unique_ptr<Driver> driver_;
+  std::string errors_;
+};
+
+// Window pixels of a 1280 x 720 window: two thirds of the canvas's.
+constexpr const char* kLeftPad = "90 651";
+constexpr const char* kJumpPad = "1184 645";
+
+TEST_F(DriveTest, TheFirstLaunchPlaysAtOnceAndTwoFingersMoveAndJumpTogether) {
+  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\n")) << errors_;
+  EXPECT_FALSE(IntroUI::AutoPlay()) << "only the very first launch skips home";
+
+  ASSERT_TRUE(Run(std::string("touch 1 down ") + kLeftPad + "\ntouch 2 down " + kJumpPad + "\nframes 5\n"))
+      << errors_;
+  EXPECT_TRUE(Pad("Left").IsHover());
+  EXPECT_TRUE(Pad("Jump").IsHover());
+  EXPECT_TRUE(Input().IsMoveLeft());
+
+  ASSERT_TRUE(Run(std::string("touch 2 up ") + kJumpPad + "\nframes 1\n")) << errors_;
+  EXPECT_TRUE(Input().IsMoveLeft()) << "lifting one finger leaves the other";
+  EXPECT_FALSE(Pad("Jump").IsHover());
+  ASSERT_TRUE(Run(std::string("touch 1 up ") + kLeftPad + "\nframes 1\n")) << errors_;
+  EXPECT_FALSE(Input().IsMoveLeft());
+}
+
+TEST_F(DriveTest, KeysAndTapsPressTheHudsButtons) {
+  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\nkey D down\nkey Space down\nframes 2\n")) << errors_;
+  EXPECT_TRUE(Input().IsMoveRight());
+  EXPECT_TRUE(Pad("Jump").IsHover());
+  ASSERT_TRUE(Run("key D up\nkey Space up\nframes 1\n")) << errors_;
+  EXPECT_FALSE(Input().IsMoveRight());
+  EXPECT_FALSE(Pad("Jump").IsHover());
+  EXPECT_TRUE(
+      Run("tap GamePlayUI/Pads/Left\ntap GamePlayUI/Pads/Fire\ntap GamePlayUI/Top/Shop\ntap "
+          "GamePlayUI/Top/Pause\n"))
+      << errors_;
+}
+
+}  // namespace
+}  // namespace nubo
