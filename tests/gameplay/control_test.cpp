@@ -5,7 +5,6 @@
 
 #include "control_fixture.h"
 #include "data/gun_scriptable.h"
-#include "gameplay/objects/pipe/road_boundary_control.h"
 #include "gameplay/hero/gun/nubo_gun_bomb.h"
 #include "gameplay/hero/gun/nubo_gun_heart.h"
 #include "gameplay/hero/nubo_propeties.h"
@@ -13,6 +12,7 @@
 #include "gameplay/map_control.h"
 #include "gameplay/objects/pipe/check_point_control.h"
 #include "gameplay/objects/pipe/check_point_manager.h"
+#include "gameplay/objects/pipe/road_boundary_control.h"
 #include "gameplay/tiled_control.h"
 
 namespace {
