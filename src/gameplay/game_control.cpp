@@ -119,6 +119,7 @@ void GameControl::OnComplete_LoadGame() {
 void GameControl::OnNubo_Victory() {
   nubo::GameProperties* properties = gameProperties.Get();
   if (!properties) return;
+  ++victories;
   properties->Game_End();
   const float playtime = properties->PlayTime();
   const int coin = properties->CurrentCoin();

@@ -43,6 +43,8 @@ class GameControl : public engine::Component {
   void Startup();
   void OnComplete_LoadGame();
   virtual void OnNubo_Victory();
+  /// Levels won under this control since its scene began.
+  int Victories() const { return victories; }
   virtual void OnNubo_Over(OverState overState);
   /// Continues after a death, at the active checkpoint.
   void OnNubo_Rescue();
@@ -63,6 +65,7 @@ class GameControl : public engine::Component {
   LevelControl* Level() const;
 
  protected:
+  int victories = 0;
   engine::Ref<nubo::GameProperties> gameProperties;
   engine::Ref<nubo::GameLoader> gameLoader;
   engine::Ref<nubo::GamePlayUI> gamePlayUI;

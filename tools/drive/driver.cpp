@@ -10,12 +10,19 @@
 #include <thread>
 
 #include "app/game.h"
+#include "data/data_manager.h"
+#include "data/game_data.h"
+#include "data/hack_settings.h"
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
+#include "engine/physics/rigidbody.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/window.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
+#include "gameplay/game_control.h"
+#include "gameplay/hero/nubo_control.h"
 
 namespace nubo {
 
@@ -23,6 +30,7 @@ namespace {
 
 constexpr float kDefaultUntilSeconds = 60;
 constexpr float kTapWaitSeconds = 15;
+constexpr const char* kGameplayScene = "scenes/gameplay";
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -263,6 +271,31 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
     }
     return Monkey(seconds, error);
   }
+  if (cmd == "level") {
+    if (!need(1, "level N")) return false;
+    long long n = 0;
+    if (!ParseInt(words[1], n) || n < 1) {
+      error = "expected a level number from 1, not '" + words[1] + "'";
+      return false;
+    }
+    return StartLevel(static_cast<int>(n), error);
+  }
+  if (cmd == "place") {
+    if (!need(2, "place X Y")) return false;
+    float x = 0, y = 0;
+    if (!ParseFloat(words[1], x) || !ParseFloat(words[2], y)) {
+      error = "expected world coordinates";
+      return false;
+    }
+    auto* hero = game.FindFirst<NuboControl>();
+    if (!hero) {
+      error = "no hero to place";
+      return false;
+    }
+    hero->SetPosition({x, y});
+    if (auto* body = hero->Find<engine::Rigidbody>()) body->SetVelocity({0, 0});
+    return true;
+  }
   if (cmd == "stats") {
     Stats();
     return true;
@@ -271,8 +304,68 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
   return false;
 }
 
+bool Driver::StartLevel(int number, std::string& error) {
+  engine::Engine& game = *engine_;
+  // The data manager lives from the first scene on.
+  for (int i = 0; i < SecondsToFrames(kDefaultUntilSeconds) && !DataManager::Instance(); ++i) Frame();
+  DataManager* manager = DataManager::Instance();
+  GameData* data = manager ? manager->GetGameData() : nullptr;
+  if (!data) {
+    error = "no level catalogue";
+    return false;
+  }
+  // Numbers count the hidden map too.
+  if (number > GameData::TotalLevel() && !HackSettings::MapHack()) {
+    HackSettings::SetMapHack(true);
+    data->Init();
+  }
+  if (number > GameData::TotalLevel()) {
+    error = "there are " + std::to_string(GameData::TotalLevel()) + " levels";
+    return false;
+  }
+  GameData::Set_CurrentLevel(number - 1);
+  GameData::Level_SetSelect(number - 1);
+  game.Reseed(options_.seed);
+  game.Assets().LoadScene(kGameplayScene);
+  const int frames = SecondsToFrames(kDefaultUntilSeconds);
+  for (int i = 0; i < frames; ++i) {
+    if (auto* hero = game.FindFirst<NuboControl>(); hero && hero->IsEnableInput()) {
+      ResetStats();
+      return true;
+    }
+    Frame();
+  }
+  error = "level " + std::to_string(number) + " never gave the hero to the player";
+  return false;
+}
+
+bool Driver::UntilVictory(float seconds, std::string& error) {
+  engine::Engine& game = *engine_;
+  auto* control = GameControl::Instance();
+  if (!control) {
+    error = "no level is being played";
+    return false;
+  }
+  const int before = control->Victories();
+  const int frames = SecondsToFrames(seconds);
+  for (int i = 0; i <= frames; ++i) {
+    control = GameControl::Instance();
+    if (control && control->Victories() > before) return true;
+    auto* hero = game.FindFirst<NuboControl>();
+    if (hero && hero->IsDie()) {
+      error = "the hero died before the victory";
+      return false;
+    }
+    if (game.QuitRequested()) break;
+    Frame();
+  }
+  error = "no victory after " + std::to_string(seconds) + " s";
+  return false;
+}
+
 bool Driver::Until(const std::string& what, float seconds, std::string& error) {
   engine::Engine& game = *engine_;
+  if (what == "victory") return UntilVictory(seconds, error);
   if (!game.Registry().Has(what)) {
     error = "no component class named '" + what + "'";
     return false;

@@ -46,6 +46,8 @@ class Driver {
  private:
   bool Launch(std::string& error);
   bool Until(const std::string& what, float seconds, std::string& error);
+  bool UntilVictory(float seconds, std::string& error);
+  bool StartLevel(int number, std::string& error);
   bool Tap(const std::string& path, std::string& error);
   bool Monkey(float seconds, std::string& error);
   void Dump(const std::string& className);
