@@ -35,7 +35,7 @@ TEST(Box, SmallHeroBumpsAPlainBoxWhichLiftsHitsItsCreepAndStaysReady) {
   engine::Object* creep = room.engine->Assets().Prefabs().Instantiate("prefabs/creep/ladybug", room.room);
   ASSERT_NE(creep, nullptr);
   creep->SetPosition(kBoxAt + engine::Vec2{0, 0.6f});
-  auto& enemy = *creep->Find<nubo::EnemyControl>();
+  engine::Ref<nubo::EnemyControl> enemy(creep->Find<nubo::EnemyControl>());
   room.Frames(20);  // the creep settles on the box
 
   float highest = kBoxAt.y;
@@ -48,7 +48,7 @@ TEST(Box, SmallHeroBumpsAPlainBoxWhichLiftsHitsItsCreepAndStaysReady) {
   EXPECT_NEAR(highest, kBoxAt.y + nubo::BoxControl::VIBRANT_FORCE, 1e-4);
   EXPECT_FLOAT_EQ(box.GetObject().Position().y, kBoxAt.y);
   EXPECT_EQ(box.State(), nubo::BoxState::Normal);
-  EXPECT_TRUE(enemy.IsDie());
+  EXPECT_TRUE(!enemy || enemy->IsDie()) << "the bump kills it (a dead ladybug falls and vanishes)";
 
   BumpFromBelow(room);
   EXPECT_EQ(box.State(), nubo::BoxState::Normal) << "a plain box can be bumped again and again";
