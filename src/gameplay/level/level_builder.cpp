@@ -11,6 +11,8 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/bg_control.h"
+#include "gameplay/objects/pipe/pipe_in.h"
+#include "gameplay/objects/pipe/pipe_out.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/enemy_control.h"
 #include "gameplay/level/level_tiles.h"
@@ -152,16 +154,26 @@ engine::Object* LevelAsset::Instantiate(engine::Object* parent, std::string& err
   auto& control = level.Add<LevelControl>();
   control.SetTime(plan.time);
   control.SetScoreStars(plan.stars[0], plan.stars[1], plan.stars[2]);
+  Links links;
   for (std::size_t i = 0; i < plan.rooms.size(); ++i) {
-    if (!BuildRoom(level, i, error)) {
+    if (!BuildRoom(level, i, links, error)) {
       level.DestroyImmediate();
       return nullptr;
     }
   }
+  for (const Links::Entry& entry : links.entries) {
+    auto exit = links.exits.find(entry.exit);
+    if (exit == links.exits.end() || !exit->second) {
+      error = fmt::format("{}: no exit pipe at '{}'", entry.where, entry.exit);
+      level.DestroyImmediate();
+      return nullptr;
+    }
+    if (entry.pipe) entry.pipe->SetPipeOut(exit->second.Get());
+  }
   return &level;
 }
 
-bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, std::string& error) const {
+bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, Links& links, std::string& error) const {
   engine::Engine& engine = engine::Engine::Current();
   const RoomPlan& drawn = plan.rooms[index];
   const LevelTheme& theme = *themes.at(drawn.theme);
@@ -289,6 +301,18 @@ bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, std::string
       CollectOne(*placed, contents.victoryObject);
       CollectOne(*placed, contents.mission);
       if (mark.start) CollectOne(*placed, contents.mainPipeOut);
+      const std::string key = fmt::format("{}/{}", drawn.name, ch);
+      if (auto* exit = placed->FindInChildren<PipeOut>(true); exit && !links.exits.count(key)) links.exits[key] = exit;
+      if (!mark.exit.empty()) {
+        const int line = drawn.lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
+        const std::string where = fmt::format("{}:{}: room '{}': mark '{}'", plan.file, line, drawn.name, ch);
+        auto* entry = placed->FindInChildren<PipeIn>(true);
+        if (!entry) {
+          error = where + ": an exit is given, but " + mark.prefab + " is no entry pipe";
+          return false;
+        }
+        links.entries.push_back({entry, mark.exit, where});
+      }
       contents.totalCoin += mark.coins;
       contents.totalScore += mark.score;
     }

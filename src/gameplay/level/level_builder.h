@@ -8,10 +8,14 @@
 
 #include "engine/assets/prefab.h"
 #include "engine/assets/resource.h"
+#include "engine/core/ref.h"
 #include "gameplay/level/level_format.h"
 #include "gameplay/level/level_theme.h"
 
 namespace nubo {
+
+class PipeIn;
+class PipeOut;
 
 /// A level read and checked: every mark's prefab and every theme found. Building it makes the
 /// level's objects: a LevelControl at the root and a room with its camera, background, tiles and
@@ -39,7 +43,17 @@ class LevelAsset final : public engine::Resource {
     std::shared_ptr<const engine::Prefab> prefab;
   };
   bool Prepare(engine::Engine& engine, std::string& error);
-  bool BuildRoom(engine::Object& level, std::size_t index, std::string& error) const;
+  /// Entry pipes wait for their exits until every room is built: an exit may lie in a later room.
+  struct Links {
+    struct Entry {
+      engine::Ref<PipeIn> pipe;
+      std::string exit;
+      std::string where;
+    };
+    std::vector<Entry> entries;
+    std::map<std::string, engine::Ref<PipeOut>> exits;  // "<room>/<mark>": the first of that mark
+  };
+  bool BuildRoom(engine::Object& level, std::size_t index, Links& links, std::string& error) const;
 
   LevelPlan plan;
   std::map<char, Mark> marks;

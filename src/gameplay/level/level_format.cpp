@@ -68,6 +68,13 @@ bool ParseMark(const std::string& key, const engine::DataNode& value, const std:
       }
     } else if (field == "start") {
       mark.start = v.IsScalar() && v.scalar == "true";
+    } else if (field == "exit") {
+      const auto slash = v.IsScalar() ? v.scalar.find('/') : std::string::npos;
+      if (slash == std::string::npos || slash == 0 || v.scalar.size() != slash + 2) {
+        error = fmt::format("{}: mark '{}': exit expected \"<room>/<mark>\"", At(file, v.line), key);
+        return false;
+      }
+      mark.exit = v.scalar;
     } else {
       // Anything else is a component of the prefab whose fields the mark sets.
       if (!v.IsMap()) {

@@ -36,6 +36,7 @@ struct LegendMark {
   std::string overrides;     // "Component: {field: value}" lines handed on to the prefab
   int coins = 0, score = 0;  // what one placed mark can give, for the room's totals
   bool start = false;        // its exit pipe can start the level in its room
+  std::string exit;          // for an entry pipe: "<room>/<mark>", the exit pipe it leads to
   std::string where;         // "file:line" of the legend entry
 };
 
