@@ -10,6 +10,9 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/level/level_tiles.h"
 #include "gameplay/level_fixture.h"
+#include "gameplay/map_control.h"
+#include "gameplay/objects/pipe/pipe_in.h"
+#include "gameplay/objects/pipe/pipe_out.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -269,6 +272,43 @@ TEST(LevelBuilder, TheSelectedLevelLoadsAsAResource) {
   engine::Object* level = request->Get()->Instantiate(nullptr, error);
   ASSERT_NE(level, nullptr) << error;
   EXPECT_GE(level->Find<LevelControl>()->GetCount(), 1);
+}
+
+}  // namespace
+}  // namespace nubo
+
+namespace nubo {
+namespace {
+
+TEST(LevelBuilder, EntryPipesLeadToTheExitTheyNameInAnotherRoom) {
+  auto engine = testing_support::MakeLogicEngine();
+  LevelControl* level = level_testing::BuildLevel(*engine, "Level/1_The_Forest/1_Lv");
+  ASSERT_NE(level, nullptr);
+  ASSERT_EQ(level->GetCount(), 3);
+  // meadow -> cave -> reef -> back to the meadow, each entry to the exit its mark names.
+  const char* rooms[] = {"meadow", "cave", "reef"};
+  const char* next[] = {"cave", "reef", "meadow"};
+  for (int i = 0; i < 3; ++i) {
+    std::vector<PipeIn*> entries;
+    level->GetMap(i)->GetObject().FindAllInChildren(entries, true);
+    ASSERT_EQ(entries.size(), 1u) << rooms[i];
+    ASSERT_NE(entries[0]->PipeOut(), nullptr) << rooms[i];
+    EXPECT_EQ(entries[0]->PipeOut()->GetObject().FindInParents<MapControl>()->GetObject().Name(), next[i]);
+  }
+}
+
+TEST(LevelBuilder, AnExitIsARoomAndAMark) {
+  const char* bad[] = {"cave", "/2", "cave/", "cave/22"};
+  for (const char* exit : bad) {
+    engine::DataNode node;
+    std::string why;
+    ASSERT_TRUE(
+        engine::ParseDataNode(std::string("\"1\": {prefab: prefabs/pipe/in_down, exit: \"") + exit + "\"}\n",
+                              "legend.yaml", node, why));
+    std::map<char, LegendMark> legend;
+    EXPECT_FALSE(ParseLegend(node, "legend.yaml", legend, why)) << exit;
+    EXPECT_NE(why.find("exit expected \"<room>/<mark>\""), std::string::npos) << why;
+  }
 }
 
 }  // namespace

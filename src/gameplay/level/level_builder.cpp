@@ -11,8 +11,6 @@
 #include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/bg_control.h"
-#include "gameplay/objects/pipe/pipe_in.h"
-#include "gameplay/objects/pipe/pipe_out.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/enemy_control.h"
 #include "gameplay/level/level_tiles.h"
@@ -302,7 +300,8 @@ bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, Links& link
       CollectOne(*placed, contents.mission);
       if (mark.start) CollectOne(*placed, contents.mainPipeOut);
       const std::string key = fmt::format("{}/{}", drawn.name, ch);
-      if (auto* exit = placed->FindInChildren<PipeOut>(true); exit && !links.exits.count(key)) links.exits[key] = exit;
+      if (auto* exit = placed->FindInChildren<PipeOut>(true); exit && !links.exits.count(key))
+        links.exits[key] = exit;
       if (!mark.exit.empty()) {
         const int line = drawn.lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
         const std::string where = fmt::format("{}:{}: room '{}': mark '{}'", plan.file, line, drawn.name, ch);
