@@ -77,7 +77,10 @@ class LoggingTest : public ::testing::Test {
  protected:
   /// A launch whose settings name this game, its logging endpoint (or none) and the user service.
   std::unique_ptr<engine::Engine> Launch(bool withEndpoint) {
-    const std::string file = ::testing::TempDir() + "/logging_settings.yaml";
+    // A file of this process's own: tests run in parallel, each with a server on its own port.
+    const std::string dir = testing_support::TempFolder("logging");
+    std::filesystem::create_directories(dir);
+    const std::string file = dir + "/settings.yaml";
     std::ofstream(file) << "applicationId: " << kAppId << "\n"
                         << "gameUris: {"
                         << (withEndpoint ? std::string(kAppId) + ": \"" + server.Url("/?apikey=k") + "\""
