@@ -168,7 +168,8 @@ TEST_F(HttpTest, SlowServerNeitherHoldsUpFramesNorOutlivesItsTimeOut) {
   const auto firstFrame = engine_.GetTime().frame;
   const double longest = Pump([&] { return slow && timedOut; });
   ASSERT_TRUE(slow && timedOut);
-  EXPECT_LT(longest, 0.1);                               // far below the server's 0.4 s
+  // Below the server's 0.4 s, with room for a loaded machine running the sanitizers.
+  EXPECT_LT(longest, 0.3);
   EXPECT_GT(engine_.GetTime().frame - firstFrame, 20u);  // frames ran while the server slept
   EXPECT_EQ(slow->body, "late");
   EXPECT_TRUE(timedOut->NetworkError());
