@@ -1,27 +1,15 @@
 #pragma once
 /// The gun that fires hearts.
 
-#include <string>
-#include <vector>
-
+#include "gameplay/hero/gun/bullet_gun.h"
 #include "gameplay/hero/gun/bullet_settings.h"
-#include "gameplay/hero/gun/nubo_gun.h"
 
 namespace nubo {
 
 /// Fires one BulletHeart for each setting.
-class NuboGunHeart final : public NuboGun {
+class NuboGunHeart final : public BulletGun<BulletHeartSetting> {
  public:
-  void Describe(engine::Fields& f) override {
-    NuboGun::Describe(f);
-    f("bulletTemplate", bulletTemplate);
-    f("bulletSettings", bulletSettings);
-  }
   bool Firing() override;
-
- private:
-  std::string bulletTemplate;  // the bullet's prefab
-  std::vector<BulletHeartSetting> bulletSettings;
 };
 
 }  // namespace nubo
