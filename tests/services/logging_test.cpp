@@ -167,11 +167,17 @@ TEST_F(LoggingTest, RecordsCarryTheirFieldsInOrder) {
   const std::string tail = "\"country\":\"" + NetManager::Instance().country + "\",\"version\":\"" +
                            e->Device().Version() + "\",\"platform\":\"android\"}";
   const auto after = [](const std::string& body) { return body.substr(body.find(',') + 1); };
-  EXPECT_EQ(after(got[1].body),
+  // The two records travel at once, so they may reach the server in either order.
+  const auto find = [&](const char* part) -> std::string {
+    for (const auto& r : got)
+      if (r.body.find(part) != std::string::npos) return r.body;
+    return {};
+  };
+  EXPECT_EQ(after(find("RewardedVideo")),
             "\"sessionId\":\"\",\"type\":\"RewardedVideo\",\"adId\":\"\",\"adSource\":\"\",\"adName\":\"\","
             "\"adWhere\":\"GameOverUI\",\"level\":7," +
                 tail);
-  EXPECT_EQ(after(got[2].body),
+  EXPECT_EQ(after(find("flowType")),
             "\"flowType\":\"sink\",\"itemType\":\"ShopWeapon\",\"itemId\":\"\",\"currency\":\"Coin\","
             "\"amount\":150,"
             "\"level\":2," +
