@@ -2,6 +2,8 @@
 # OUTPUT_DIR (<name>.json and its <name>-<page>.png pages) under the `bake_art` target, which `all`
 # builds. An atlas is baked again only when its SVG or the baker changed. BAKER defaults to the
 # nubo-bake-art target.
+include(${CMAKE_CURRENT_LIST_DIR}/bake.cmake)
+
 function(nubo_bake_art art_dir output_dir)
   cmake_parse_arguments(PARSE_ARGV 2 arg "" "BAKER" "")
   if(NOT arg_BAKER)
@@ -9,17 +11,5 @@ function(nubo_bake_art art_dir output_dir)
   endif()
   file(GLOB svgs CONFIGURE_DEPENDS ${art_dir}/*.svg)
   list(SORT svgs)
-  set(indices)
-  foreach(svg IN LISTS svgs)
-    get_filename_component(name ${svg} NAME_WE)
-    set(index ${output_dir}/${name}.json)
-    add_custom_command(
-      OUTPUT ${index}
-      COMMAND ${arg_BAKER} ${svg} ${output_dir}
-      DEPENDS ${svg} ${arg_BAKER}
-      COMMENT "Baking art ${name}"
-      VERBATIM)
-    list(APPEND indices ${index})
-  endforeach()
-  add_custom_target(bake_art ALL DEPENDS ${indices})
+  nubo_bake(bake_art art ${output_dir} .json ${arg_BAKER} TRUE ${svgs})
 endfunction()

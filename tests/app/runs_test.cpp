@@ -5,7 +5,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "data/data_manager.h"
+#include "data/game_data.h"
+#include "data/user_data.h"
 #include "drive/driver.h"
+#include "gameplay/game_control.h"
+#include "gameplay/game_properties.h"
+#include "support/test_engine.h"
+#include "ui/gameplay/game_play_ui.h"
 
 namespace {
 
@@ -24,6 +31,47 @@ TEST(Runs, EveryRunStillWinsItsLevel) {
     ++runs;
   }
   EXPECT_GT(runs, 0);
+}
+
+int FirstLevelStars() {
+  nubo::DataManager* manager = nubo::DataManager::Instance();
+  if (!manager || !manager->GetGameData()) return -1;
+  nubo::MapData* map = manager->GetGameData()->Item(0);
+  return map && map->Count() > 0 ? map->Item(0)->Star() : -1;
+}
+
+// The first level won from a fresh save: the game plays on by itself, and the next launch finds the
+// stars and the wallet of that win.
+TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
+  const std::string save = testing_support::TempFolder("won-level");
+  int coins = 0;
+  {
+    nubo::DriverOptions options;
+    options.graphics = false;
+    options.saveDir = save;
+    nubo::Driver driver(options);
+    std::ifstream script(std::filesystem::path(NUBO_RUNS_DIR) / "level-01.run");
+    std::ostringstream out, err;
+    ASSERT_EQ(driver.RunScript(script, out, err), 0) << err.str();
+    coins = nubo::UserData::Coin();
+    EXPECT_GT(coins, 0);
+    EXPECT_GT(FirstLevelStars(), 0);
+    std::string error;
+    const int pauseFrames = static_cast<int>(nubo::UI::GamePlayUI::kEndPause * 60) + 120;
+    ASSERT_TRUE(driver.Run("frames " + std::to_string(pauseFrames), error)) << error;
+    nubo::GameControl* control = nubo::GameControl::Instance();
+    ASSERT_NE(control, nullptr);
+    EXPECT_EQ(control->GetGameProperties()->State(), nubo::GameState::Active) << "the level plays again";
+  }
+  nubo::DriverOptions options;
+  options.graphics = false;
+  options.saveDir = save;
+  nubo::Driver driver(options);
+  std::string error;
+  ASSERT_TRUE(driver.Run("frames 10", error)) << error;
+  EXPECT_EQ(nubo::UserData::Coin(), coins);
+  EXPECT_GT(FirstLevelStars(), 0);
+  std::filesystem::remove_all(save);
 }
 
 }  // namespace

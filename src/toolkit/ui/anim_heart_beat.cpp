@@ -7,14 +7,8 @@
 namespace nubo {
 
 void AnimHeartBeat::OnCreate() {
-  minVelocity = std::max(minVelocity, kMinVelocity);
-  maxVelocity = isRandomVelocity ? std::max(maxVelocity, minVelocity) : minVelocity;
-  if (!delay.isDelay) {
-    delay.minDelay = delay.maxDelay = 0;
-  } else {
-    delay.minDelay = std::max(delay.minDelay, 0.f);
-    delay.maxDelay = delay.isRandomDelay ? std::max(delay.maxDelay, delay.minDelay) : delay.minDelay;
-  }
+  pace.Clamp(kMinVelocity);
+  delay.Clamp();
 }
 
 void AnimHeartBeat::Start() {
@@ -23,13 +17,13 @@ void AnimHeartBeat::Start() {
 }
 
 void AnimHeartBeat::Update() {
-  const float t = UiDeltaTime(unScaleTime);
+  const float t = UiDeltaTime(pace.unScaleTime);
   if (partScale.empty()) return;
   if (delay.Waiting(t)) return;
   const engine::Vec2 scale = GetObject().LocalScale();
   const int parts = static_cast<int>(partScale.size());
   if (partIndex < 0 || scale == tagetScale) {
-    velocity = DrawVelocity(isRandomVelocity, minVelocity, maxVelocity);
+    velocity = pace.Draw();
     if (partIndex < 0 || partIndex > parts) {
       partIndex = 0;
       tagetScale = {partScale[0], partScale[0]};

@@ -16,14 +16,8 @@ class AnimHeartBeat final : public engine::Component {
 
   void Describe(engine::Fields& fields) override {
     fields("partScale", partScale);
-    fields("isDelay", delay.isDelay);
-    fields("isRandomDelay", delay.isRandomDelay);
-    fields("minDelay", delay.minDelay);
-    fields("maxDelay", delay.maxDelay);
-    fields("isRandomVelocity", isRandomVelocity);
-    fields("minVelocity", minVelocity);
-    fields("maxVelocity", maxVelocity);
-    fields("unScaleTime", unScaleTime);
+    delay.Describe(fields);
+    pace.Describe(fields);
   }
   /// Brings the speeds and delays into range.
   void OnCreate() override;
@@ -32,9 +26,7 @@ class AnimHeartBeat final : public engine::Component {
 
  private:
   std::vector<float> partScale;
-  bool isRandomVelocity = false;
-  float minVelocity = 1, maxVelocity = 1;
-  bool unScaleTime = false;
+  StepVelocity pace;  // scale units per second
   StepDelay delay;
 
   engine::Vec2 defaultScale{1, 1}, tagetScale{1, 1};

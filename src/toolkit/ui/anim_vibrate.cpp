@@ -7,10 +7,8 @@
 namespace nubo {
 
 void AnimVibrate::OnCreate() {
-  delay.minDelay = std::max(delay.minDelay, 0.f);
-  delay.maxDelay = delay.isRandomDelay ? std::max(delay.minDelay, delay.maxDelay) : delay.minDelay;
-  minVelocity = std::max(minVelocity, 0.f);
-  maxVelocity = isRandomVelocity ? std::max(minVelocity, maxVelocity) : minVelocity;
+  pace.Clamp(0);
+  delay.Clamp();
 }
 
 void AnimVibrate::Start() {
@@ -20,11 +18,11 @@ void AnimVibrate::Start() {
 }
 
 void AnimVibrate::Update() {
-  const float t = UiDeltaTime(unScaleTime);
+  const float t = UiDeltaTime(pace.unScaleTime);
   if (delay.Waiting(t)) return;
   const float now = GetObject().LocalRotation();
   if (partIndex < 0 || now == tagetAngle) {
-    velocity = DrawVelocity(isRandomVelocity, minVelocity, maxVelocity);
+    velocity = pace.Draw();
     if (partIndex < 0 || partIndex > kParts) {
       partIndex = 0;
       tagetAngle = partAngle[0];

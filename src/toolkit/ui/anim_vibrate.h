@@ -17,14 +17,8 @@ class AnimVibrate final : public engine::Component {
 
   void Describe(engine::Fields& fields) override {
     fields("angle", angle);
-    fields("isDelay", delay.isDelay);
-    fields("isRandomDelay", delay.isRandomDelay);
-    fields("minDelay", delay.minDelay);
-    fields("maxDelay", delay.maxDelay);
-    fields("isRandomVelocity", isRandomVelocity);
-    fields("minVelocity", minVelocity);
-    fields("maxVelocity", maxVelocity);
-    fields("unScaleTime", unScaleTime);
+    delay.Describe(fields);
+    pace.Describe(fields);
   }
   void OnCreate() override;
   void Start() override;
@@ -32,9 +26,7 @@ class AnimVibrate final : public engine::Component {
 
  private:
   float angle = kDefaultAngle;
-  bool isRandomVelocity = false;
-  float minVelocity = 1, maxVelocity = 1;  // degrees per second
-  bool unScaleTime = false;
+  StepVelocity pace;  // degrees per second
   StepDelay delay{.isDelay = true, .maxDelay = 1};
 
   float defaultAngle = 0, tagetAngle = 0;

@@ -60,12 +60,23 @@ void GamePlayUI::Hide() {
 
 void GamePlayUI::OnGameState_Victory(int, int, int, int, int, bool) {
   if (inputUI) inputUI->Game_End();
+  Run(GoOnAfterEnd(true));
 }
 
 void GamePlayUI::ShowPopup_GameTimeOut(float) {}
 
 void GamePlayUI::OnGameState_Over(OverState, bool) {
   if (inputUI) inputUI->Game_End();
+  Run(GoOnAfterEnd(false));
+}
+
+engine::Routine GamePlayUI::GoOnAfterEnd(bool won) {
+  co_await engine::RealSeconds(kEndPause);
+  if (won) {
+    GameControl_NextPlay();
+  } else {
+    GameControl_Replay();
+  }
 }
 
 void GamePlayUI::OnChange_Nubogun() {

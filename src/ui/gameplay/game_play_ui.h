@@ -1,6 +1,7 @@
 #pragma once
 /// The in-game screen of the main game: clock, score, coins, boss bar, touch panel and its buttons.
 
+#include "engine/core/routine.h"
 #include "engine/ui/ui_text.h"
 #include "gameplay/game_play_ui.h"
 #include "toolkit/ui/menu_control.h"
@@ -19,6 +20,9 @@ class GamePlayUI final : public nubo::GamePlayUI {
   /// Minutes and seconds, or hours, minutes and seconds once the level allows an hour or more.
   static constexpr const char* FORMAT_GAME_TIME_MS = "mm\\:ss";
   static constexpr const char* FORMAT_GAME_TIME_HMS = "hh\\:mm\\:ss";
+  /// Real seconds between the end of a level and the next play, while the scene has no end-of-level
+  /// screens: long enough to see the fireworks or the fall.
+  static constexpr float kEndPause = 3;
 
   void Describe(engine::Fields& fields) override;
   void OnCreate() override { menuAnim = Find<MenuControl>(); }
@@ -46,6 +50,8 @@ class GamePlayUI final : public nubo::GamePlayUI {
   static std::string TimeText(float remaining);
 
  private:
+  /// Without end-of-level screens: a won level goes on to the next one, a lost one starts again.
+  engine::Routine GoOnAfterEnd(bool won);
   void UpdateCoin();
   void UpdateTime();
 
