@@ -113,6 +113,14 @@ class LoggingTest : public ::testing::Test {
     return false;
   }
 
+  /// No line of the log shows the endpoint's key or the access key.
+  static void ExpectNoSecretLogged(engine::Engine& e) {
+    for (const auto& line : e.Log().Lines()) {
+      EXPECT_EQ(line.text.find(kKey), std::string::npos) << line.text;
+      EXPECT_EQ(line.text.find("apikey=k"), std::string::npos) << line.text;
+    }
+  }
+
   /// Starts the client as a launch does, and waits for the user record.
   void StartClient(engine::Engine& e) {
     NetMonobehavior::Instance();
@@ -126,7 +134,8 @@ TEST_F(LoggingTest, LaunchSendsTheUserRecordWithTheKeyAndRecordsGoToTheGamesEndp
   auto e = Launch(true);
   StartClient(*e);
   ASSERT_EQ(server.Count(), 1u);
-  EXPECT_TRUE(Logged(*e, engine::LogLevel::Info, "Start Connect With: " + server.Url("/?apikey=k")));
+  EXPECT_TRUE(Logged(*e, engine::LogLevel::Info, "Start Connect With: " + server.Url("/?apikey=***")))
+      << "the key stays out of the log";
   const Received user = server.Received_()[0];
   EXPECT_EQ(user.path, "/remote/api/user.jsp");
   EXPECT_EQ(user.accessKey, kKey);
@@ -155,6 +164,7 @@ TEST_F(LoggingTest, LaunchSendsTheUserRecordWithTheKeyAndRecordsGoToTheGamesEndp
             "\"country\":\"" +
                 net.country + "\",\"version\":\"" + e->Device().Version() + "\",\"platform\":\"android\"}");
   EXPECT_TRUE(Logged(*e, engine::LogLevel::Info, "Response-Send: ok"));
+  ExpectNoSecretLogged(*e);
 }
 
 // Each record as the façade builds it, in wire form after the client's time.
@@ -220,6 +230,11 @@ TEST_F(LoggingTest, AnErrorStatusCountsAsAnswered) {
   Pump(*e, [&] { return answered; });
   EXPECT_TRUE(answered);
   EXPECT_TRUE(Logged(*e, engine::LogLevel::Info, "Response-Send: ok"));
+  // A request that fails names its address in the log, with the key hidden.
+  record.Send(server.Url("/?apikey=k").replace(0, 4, "htxp"), false, {});
+  Pump(*e, [&] { return Logged(*e, engine::LogLevel::Warning, "apikey=***"); });
+  EXPECT_TRUE(Logged(*e, engine::LogLevel::Warning, "apikey=***"));
+  ExpectNoSecretLogged(*e);
 }
 
 TEST_F(LoggingTest, TheClientObjectIsOneForTheRunAndLaterOnesGo) {

@@ -12,6 +12,9 @@ namespace engine {
 
 namespace {
 
+/// An address as the log shows it: a query may carry keys, so it is left out.
+std::string WithoutQuery(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr double kMillisPerSecond = 1000;
@@ -198,7 +201,7 @@ void Http::EndFrame() {
   // Callbacks last: they may start new requests.
   for (auto& t : finished) {
     if (t->response.NetworkError())
-      engine_.Log().Infof("{} {}: {}", t->request.method, t->request.url, t->response.error);
+      engine_.Log().Infof("{} {}: {}", t->request.method, WithoutQuery(t->request.url), t->response.error);
     if (t->done && t->owner) t->done(t->response);
   }
 }

@@ -10,6 +10,27 @@
 #include "services/net/net_manager.h"
 
 namespace nubo::WexNetWork {
+namespace {
+
+/// What a secret reads as in the log.
+constexpr const char* kHidden = "***";
+/// The query member that carries the endpoint's key.
+constexpr const char* kApiKeyMember = "apikey=";
+
+}  // namespace
+
+std::string NetMonobehavior::Loggable(std::string text) const {
+  for (std::size_t at = text.find(kApiKeyMember); at != std::string::npos;
+       at = text.find(kApiKeyMember, at + 1)) {
+    const std::size_t from = at + std::char_traits<char>::length(kApiKeyMember);
+    const std::size_t to = text.find_first_of("&#", from);
+    text.replace(from, (to == std::string::npos ? text.size() : to) - from, kHidden);
+  }
+  if (!accessKey.empty())
+    for (std::size_t at = text.find(accessKey); at != std::string::npos; at = text.find(accessKey, at + 1))
+      text.replace(at, accessKey.size(), kHidden);
+  return text;
+}
 
 void NetMonobehavior::OnCreate() {
   if (!ClaimInstance()) return;
@@ -25,7 +46,7 @@ std::string NetMonobehavior::GameUri() {
 
 void NetMonobehavior::Start() {
   const std::string endpoint = GameUri();
-  GetEngine().Log().Info("Start Connect With: " + endpoint);
+  GetEngine().Log().Info("Start Connect With: " + Loggable(endpoint));
   NetManager& net = NetManager::Instance();
   net.Start(endpoint);
   net.SendNotifyUser();
@@ -92,10 +113,10 @@ void NetMonobehavior::Finish(const std::string& url, const engine::HttpResponse&
     if (callbackError) callbackError(response);
     const std::string why =
         response.NetworkError() ? response.error : "HTTP " + std::to_string(response.status);
-    GetEngine().Log().Warningf("{}: {}", url, why);
+    GetEngine().Log().Warningf("{}: {}", Loggable(url), why);
   } else {
     if (callbackSuccess) callbackSuccess(response);
-    GetEngine().Log().Infof("{}: {} ", answerLabel, response.body);
+    GetEngine().Log().Infof("{}: {} ", answerLabel, Loggable(response.body));
   }
 }
 

@@ -46,6 +46,8 @@ class NetMonobehavior final : public WexSDK::Singleton::Plix_PersistentSingleton
   void Finish(const std::string& url, const engine::HttpResponse& response,
               const NetCallback& callbackSuccess, const NetCallback& callbackError, bool httpErrorFails,
               const char* answerLabel);
+  /// `text` as the log may show it: the endpoint's "apikey" value and the access key read "***".
+  std::string Loggable(std::string text) const;
 
   std::string accessKey;  // from the application's settings
   Evironment eviroment = Evironment::RELEASED;
