@@ -207,7 +207,7 @@ TEST_F(LoggingTest, ClientTimeIsTheLocalReading) {
   EXPECT_EQ(record.GetEvent(), "cs_update_ad_log");
 }
 
-TEST_F(LoggingTest, WithoutAnEndpointRecordsAreLoggedAndTheirSendFailsQuietly) {
+TEST_F(LoggingTest, WithoutAnEndpointRecordsAreLoggedAndNotSent) {
   auto e = Launch(false);
   StartClient(*e);
   EXPECT_TRUE(Logged(*e, engine::LogLevel::Info, "Start Connect With: "));
@@ -218,6 +218,19 @@ TEST_F(LoggingTest, WithoutAnEndpointRecordsAreLoggedAndTheirSendFailsQuietly) {
   Pump(*e, [&] { return e->Http().Pending() == 0; });
   EXPECT_EQ(server.Count(), 1u) << "only the user record reached a server";
   EXPECT_EQ(e->Log().ErrorCount(), 0u);
+  EXPECT_FALSE(Logged(*e, engine::LogLevel::Warning, "URL")) << "nothing was tried without an address";
+}
+
+// The settings as shipped: no address at all, so no request is made and nothing warns.
+TEST(LoggingShipped, EmptySettingsSendNothingAndWarnOfNothing) {
+  auto e = testing_support::MakeLogicEngine();
+  e->Log().SetEcho(false);
+  NetMonobehavior::Instance();
+  nubo::LogManager::LogLevel(1, nubo::LevelDifficulty::Normal, 5, nubo::PassLevelStatus::Pass, "NormalMore");
+  testing_support::RunFrames(*e, 3);
+  EXPECT_EQ(e->Http().Pending(), 0u);
+  for (const auto& line : e->Log().Lines())
+    EXPECT_TRUE(line.text.find("<color=") == 0 || line.level != engine::LogLevel::Warning) << line.text;
 }
 
 TEST_F(LoggingTest, AnErrorStatusCountsAsAnswered) {

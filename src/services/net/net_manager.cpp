@@ -51,7 +51,8 @@ void NetManager::SendNotifyUser() {
   user.platform = platform;
   user.country = country;
   user.timezone = device.TimeZone();
-  user.Send(device.Setting("remoteConfigUrl") + kUserPath, true);
+  const std::string base = device.Setting("remoteConfigUrl");
+  user.Send(base.empty() ? std::string() : base + kUserPath, true);
 }
 
 void NetManager::Send(const CSMessage& message) { Send(uri, false, message, {}); }
@@ -67,6 +68,8 @@ void NetManager::Send(const std::string& url, bool isRequired, const CSMessage& 
   engine.Log().Warning(Colored(engine.Clock().Now().ToString()));
   engine.Log().Warning(Colored(message.TypeName()));
   engine.Log().Warning(Colored(json));
+  // Without an address in the settings nothing leaves the player's machine.
+  if (url.empty()) return;
   try {
     NetMonobehavior* net = NetMonobehavior::Instance();
     net->Run(net->IESend(url, json, isRequired, std::move(callbackSuccess)));
