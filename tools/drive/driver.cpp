@@ -81,6 +81,7 @@ Driver::~Driver() {
 }
 
 std::string Driver::PrepareSave() {
+  if (options_.memorySave) return {};
   if (!options_.saveDir.empty()) return options_.saveDir;
   std::string pattern = (std::filesystem::temp_directory_path() / "nubo-save-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return {};

@@ -14,7 +14,8 @@
 namespace nubo {
 
 struct DriverOptions {
-  std::string saveDir;  // empty: a fresh temporary folder, removed afterwards
+  std::string saveDir;      // empty: a fresh temporary folder, removed afterwards
+  bool memorySave = false;  // no save folder at all: the store lives in memory (a forked copy shares no file)
   std::uint64_t seed = 1;
   std::string now = "2026-03-01T12:00:00";
   int width = 1280, height = 720;
