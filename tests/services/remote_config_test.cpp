@@ -24,6 +24,9 @@ using testing_support::RawServer;
 
 constexpr const char* kKey = RemoteConfigManager::REMOTE_CONFIG_KEY;
 
+/// Owns a listener of the configuration's arrival.
+struct Listener final : engine::Component {};
+
 /// The configuration requests a server was sent (beside them goes the launch's user record).
 std::vector<std::string> ConfigRequests(RawServer& server) {
   std::vector<std::string> out;
@@ -63,10 +66,14 @@ TEST(RemoteConfig, AnAnswerIsReadAndKeptForTheNextLaunch) {
   {
     auto e = testing_support::LaunchServices("", server.Url("/remote"), "DEV", save);
     e->Settings().SetString("Device.UniqueId", "id 1&x=2");
-    int raised = 0;
-    NetManager::Instance().OnCallback.push_back([&] { ++raised; });
+    int raised = 0, raisedForGone = 0;
+    NetManager::Instance().OnCallback.push_back({NetMonobehavior::Instance(), [&] { ++raised; }});
+    engine::Object& gone = e->CreateObject("gone");
+    NetManager::Instance().OnCallback.push_back({&gone.Add<Listener>(), [&] { ++raisedForGone; }});
+    gone.Destroy();
     StartAndSettle(*e);
     EXPECT_EQ(raised, 1);
+    EXPECT_EQ(raisedForGone, 0) << "a listener whose owner is gone is dropped";
 
     const auto requests = ConfigRequests(server);
     ASSERT_EQ(requests.size(), 1u);

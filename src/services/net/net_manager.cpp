@@ -66,7 +66,10 @@ void NetManager::LoadRemoteConfig(const std::string& key) {
 void NetManager::CallbackSuccess(const engine::HttpResponse& request) {
   CSRemoteConfig handler;
   if (!handler.OnData(request.body)) return;
-  for (const auto& listener : OnCallback) listener();
+  std::erase_if(OnCallback, [](const Listener& l) { return !l.owner; });
+  // A copy: a listener may add another.
+  for (const Listener& listener : std::vector<Listener>(OnCallback))
+    if (listener.owner) listener.call();
 }
 
 void NetManager::CallbackFail(const engine::HttpResponse& request) {

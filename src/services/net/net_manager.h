@@ -48,8 +48,13 @@ class NetManager {
   void GetSuggestList() {}
   void CallbackGiftCodeSuccess() {}
 
+  /// Who hears of a stored answer; dropped once its owner is gone.
+  struct Listener {
+    engine::Ref<engine::Component> owner;
+    std::function<void()> call;
+  };
   /// Raised after an answer of the remote configuration service has been stored.
-  std::vector<std::function<void()>> OnCallback;
+  std::vector<Listener> OnCallback;
 
   std::string uri;
   std::string platform = "PC";
