@@ -69,7 +69,7 @@ class RawServer {
  private:
   static constexpr int kBacklog = 16;
   static constexpr int kPollMs = 10;
-  static constexpr std::size_t kPiece = 4096;
+  static constexpr std::size_t kBlock = 4096;
   static constexpr char kGarbage[] = "\x16\x03\x01 not a web server\0\r\n\r\n";
 
   bool Wait(int fd, short events) {
@@ -100,11 +100,11 @@ class RawServer {
 
   void Serve(int fd) {
     std::string in;
-    char piece[kPiece];
+    char block[kBlock];
     while (!Complete(in) && Wait(fd, POLLIN)) {
-      const ssize_t got = recv(fd, piece, sizeof piece, 0);
+      const ssize_t got = recv(fd, block, sizeof block, 0);
       if (got <= 0) break;
-      in.append(piece, static_cast<std::size_t>(got));
+      in.append(block, static_cast<std::size_t>(got));
     }
     {
       std::lock_guard lock(mutex_);
@@ -123,7 +123,7 @@ class RawServer {
         break;
       case Mode::Endless: {
         Write(fd, "HTTP/1.1 200 OK\r\nContent-Type: application/json\r\n\r\n{\"data\":\"");
-        const std::string more(kPiece, 'x');
+        const std::string more(kBlock, 'x');
         while (!stop_ && Write(fd, more)) {
         }
         break;
