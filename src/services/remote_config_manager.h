@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "services/remote_config_data.h"
 
@@ -22,7 +23,7 @@ class RemoteConfigManager {
   /// A reader's value: the member of the current values, or the reader's own `fallback` when there are
   /// no values at all.
   template <class T>
-  static T Value(T DataRemote::*member, T fallback) {
+  static T Value(T DataRemote::*member, std::type_identity_t<T> fallback) {
     const std::optional<DataRemote>& data = Config().data;
     return data ? (*data).*member : fallback;
   }

@@ -320,6 +320,7 @@ TEST(LoggingWire, RecordsGoAsChunkedJsonWithTheirHeaders) {
 // go on at their pace, nothing is logged as an error, and the configuration of the last launch stays.
 TEST(LoggingWire, FailingServersHoldUpNothingAndLoseNothing) {
   const std::string kept = "{\"code\":\"0\",\"msg\":\"\",\"data\":{\"Android_LuckyWheel_Ads_Delay\":90}}";
+  /// A way of failing, and what the log shows of the record's send.
   struct Case {
     const char* name;
     RawServer::Mode mode;

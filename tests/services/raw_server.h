@@ -16,6 +16,7 @@
 
 namespace testing_support {
 
+/// Listens on a free loopback port from construction to destruction, one thread for each connection.
 class RawServer {
  public:
   /// How the server answers every request.

@@ -50,7 +50,7 @@ TEST(RemoteConfig, FirstLaunchWithoutTheServiceEveryReaderFallsBack) {
   EXPECT_FALSE(RemoteConfigManager::Config().data);
   EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_PushGame_Reward, 100), 100);
   EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_LuckyWheel_Ads_Delay, 180), 180);
-  EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_Version, std::string()), "");
+  EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_Version, ""), "");
   EXPECT_EQ(e->Settings().GetString(kKey), "{\"code\":\"\",\"msg\":\"\"}");
 }
 
@@ -107,7 +107,7 @@ TEST(RemoteConfig, AnAnswerIsReadAndKeptForTheNextLaunch) {
   EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_LuckyWheel_Ads_Delay, 180), 60);
   StartAndSettle(*e);
   EXPECT_TRUE(testing_support::Logged(*e, engine::LogLevel::Info, "environment=RELEASED"));
-  EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_Version, std::string()), "1.4");
+  EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_Version, ""), "1.4");
   EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_PushGame_Reward, 100), 1);
   e.reset();
   std::filesystem::remove_all(save);
@@ -116,6 +116,7 @@ TEST(RemoteConfig, AnAnswerIsReadAndKeptForTheNextLaunch) {
 // A service having a bad day must not wipe the values of the last good answer, in memory or stored.
 TEST(RemoteConfig, UnusableAnswersChangeNothing) {
   const std::string kept = R"({"code":"0","msg":"","data":{"Android_PushGame_Reward":7}})";
+  /// A status and body the service answers with.
   struct Case {
     int status;
     const char* body;

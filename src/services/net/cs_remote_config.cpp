@@ -10,7 +10,6 @@ bool CSRemoteConfig::OnData(const std::string& json) {
   std::optional<RemoteConfigData> answer = RemoteConfigData::Parse(json);
   if (!answer || !answer->data) return false;
   engine::Engine::Current().Log().Info("---------------callback true");
-  remoteConfigData = *answer;
   RemoteConfigManager::SetConfig(std::move(*answer));
   return true;
 }

@@ -3,8 +3,6 @@
 
 #include <string>
 
-#include "services/remote_config_data.h"
-
 namespace nubo::WexNetWork {
 
 /// Reads an answer and, when it is usable, makes it the game's configuration.
@@ -13,8 +11,6 @@ class CSRemoteConfig {
   /// An answer that is not a JSON object, or has no "data" object, changes nothing and gives false: a
   /// failing service ("database down") must not wipe the values of the last good answer.
   bool OnData(const std::string& json);
-
-  RemoteConfigData remoteConfigData;
 };
 
 }  // namespace nubo::WexNetWork
