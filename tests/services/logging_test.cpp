@@ -4,30 +4,31 @@
 #include <httplib.h>
 
 #include <chrono>
-#include <filesystem>
-#include <fstream>
-#include <functional>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
+#include "engine/platform/settings_store.h"
 #include "services/log_manager.h"
 #include "services/net/cs_message.h"
 #include "services/net/net_manager.h"
 #include "services/net/net_monobehavior.h"
-#include "support/test_engine.h"
+#include "services/raw_server.h"
+#include "services/remote_config_manager.h"
+#include "services/service_launch.h"
 
 namespace {
 
 using nubo::WexNetWork::NetManager;
 using nubo::WexNetWork::NetMonobehavior;
+using testing_support::Logged;
+using testing_support::Pump;
 
-constexpr const char* kAppId = "com.nubo.test";
-constexpr const char* kKey = "0f8fad5b-d9cb-469f-a165-70867728950e";
-constexpr const char* kNow = "2026-03-01T12:00:00";
+constexpr const char* kKey = testing_support::kAccessKey;
+constexpr const char* kNow = testing_support::kLaunchTime;
 
 /// What the server was sent.
 struct Received {
@@ -79,38 +80,8 @@ class LoggingTest : public ::testing::Test {
  protected:
   /// A launch whose settings name this game, its logging endpoint (or none) and the user service.
   std::unique_ptr<engine::Engine> Launch(bool withEndpoint) {
-    // A file of this process's own: tests run in parallel, each with a server on its own port.
-    const std::string dir = testing_support::TempFolder("logging");
-    std::filesystem::create_directories(dir);
-    const std::string file = dir + "/settings.yaml";
-    std::ofstream(file) << "applicationId: " << kAppId << "\n"
-                        << "gameUris: {"
-                        << (withEndpoint ? std::string(kAppId) + ": \"" + server.Url("/?apikey=k") + "\""
-                                         : "")
-                        << "}\n"
-                        << "remoteConfigUrl: \"" << server.Url("/remote") << "\"\n"
-                        << "accessKey: " << kKey << "\n";
-    auto config = testing_support::LogicConfig();
-    config.settingsFile = file;
-    config.now = kNow;
-    auto e = std::make_unique<engine::Engine>(config, nubo::RegisterAllComponents);
-    e->Log().SetEcho(false);
-    return e;
-  }
-
-  /// Runs frames until `done` holds or a few real seconds pass.
-  static void Pump(engine::Engine& e, const std::function<bool()>& done) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!done() && std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
-      e.RunFrame(false);
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-  }
-
-  static bool Logged(engine::Engine& e, engine::LogLevel level, const std::string& text) {
-    for (const auto& line : e.Log().Lines())
-      if (line.level == level && line.text.find(text) != std::string::npos) return true;
-    return false;
+    return testing_support::LaunchServices(withEndpoint ? server.Url("/?apikey=k") : "",
+                                           server.Url("/remote"));
   }
 
   /// No line of the log shows the endpoint's key or the access key.
@@ -207,18 +178,22 @@ TEST_F(LoggingTest, ClientTimeIsTheLocalReading) {
   EXPECT_EQ(record.GetEvent(), "cs_update_ad_log");
 }
 
+// Records of a game without a logging endpoint stay on the machine: logged here, and not attempted.
 TEST_F(LoggingTest, WithoutAnEndpointRecordsAreLoggedAndNotSent) {
   auto e = Launch(false);
   StartClient(*e);
   EXPECT_TRUE(Logged(*e, engine::LogLevel::Info, "Start Connect With: "));
+  testing_support::Settle(*e);
+  const std::size_t before = e->Log().Lines().size();
   nubo::LogManager::LogLevel(1, nubo::LevelDifficulty::Normal, 5, nubo::PassLevelStatus::Pass, "NormalMore");
   EXPECT_TRUE(Logged(*e, engine::LogLevel::Warning, "<color=#0092cc>CSLevelLog</color>"));
   EXPECT_TRUE(Logged(*e, engine::LogLevel::Warning, "<color=#0092cc>" + std::string(kNow)));
   EXPECT_TRUE(Logged(*e, engine::LogLevel::Warning, "\"status\":\"pass\""));
-  Pump(*e, [&] { return e->Http().Pending() == 0; });
+  EXPECT_EQ(e->Http().Pending(), 0u);
+  testing_support::RunFrames(*e, 3);
+  EXPECT_EQ(e->Log().Lines().size(), before + 3) << "the record's three lines, and no failure";
   EXPECT_EQ(server.Count(), 1u) << "only the user record reached a server";
   EXPECT_EQ(e->Log().ErrorCount(), 0u);
-  EXPECT_FALSE(Logged(*e, engine::LogLevel::Warning, "URL")) << "nothing was tried without an address";
 }
 
 // The settings as shipped: no address at all, so no request is made and nothing warns.
@@ -262,16 +237,146 @@ TEST_F(LoggingTest, TheClientObjectIsOneForTheRunAndLaterOnesGo) {
   EXPECT_EQ(NetMonobehavior::Instance(), first) << "it survives scene changes";
 }
 
-// Quitting while records are still on their way must not touch what the engine already freed.
-TEST_F(LoggingTest, QuittingWithRecordsInFlight) {
-  auto e = Launch(true);
-  StartClient(*e);
+// ---- On the wire, byte by byte, and against servers that misbehave
+
+using testing_support::RawServer;
+
+/// The body of a request whose body came in chunks, or nullopt when the framing is wrong.
+std::optional<std::string> Dechunk(const std::string& request) {
+  std::size_t at = request.find("\r\n\r\n");
+  if (at == std::string::npos) return std::nullopt;
+  at += 4;
+  std::string body;
+  for (;;) {
+    const std::size_t line = request.find("\r\n", at);
+    if (line == std::string::npos) return std::nullopt;
+    const std::size_t size = std::stoul(request.substr(at, line - at), nullptr, 16);
+    at = line + 2;
+    if (size == 0)
+      return request.compare(at, std::string::npos, "\r\n") == 0 ? std::optional(body) : std::nullopt;
+    if (request.compare(at + size, 2, "\r\n") != 0) return std::nullopt;
+    body += request.substr(at, size);
+    at += size + 2;
+  }
+}
+
+/// The request whose first line starts so, or empty.
+std::string RequestStarting(RawServer& server, const std::string& start) {
+  for (const auto& r : server.Requests())
+    if (r.rfind(start, 0) == 0) return r;
+  return {};
+}
+
+bool HasHeader(const std::string& request, const std::string& header) {
+  return request.substr(0, request.find("\r\n\r\n") + 2).find("\r\n" + header + "\r\n") != std::string::npos;
+}
+
+TEST(LoggingWire, RecordsGoAsChunkedJsonWithTheirHeaders) {
+  RawServer server(RawServer::Mode::Answer);
+  auto e = testing_support::LaunchServices(server.Url("/?apikey=k"), server.Url("/remote"));
+  NetMonobehavior::Instance();
+  Pump(*e, [&] { return server.Requests().size() >= 2; });
+  nubo::LogManager::LogResource(nubo::FlowType::source, nubo::CurrencyType::Coin, 35, "InGame", 4);
+  Pump(*e, [&] { return server.Requests().size() >= 3 && e->Http().Pending() == 0; });
+
+  const std::string id = e->Device().UniqueId();
+  const NetManager& net = NetManager::Instance();
+  const std::string user = RequestStarting(server, "POST /remote/api/user.jsp HTTP/1.1\r\n");
+  ASSERT_FALSE(user.empty());
+  for (const std::string& header :
+       std::vector<std::string>{"Accept: text/json", "Content-Type: application/json",
+                                "Transfer-Encoding: chunked", "access-key: " + std::string(kKey)})
+    EXPECT_TRUE(HasHeader(user, header)) << header << " in\n" << user;
+  EXPECT_EQ(user.find("Content-Length"), std::string::npos) << user;
+  const std::optional<std::string> userBody = Dechunk(user);
+  ASSERT_TRUE(userBody) << user;
+  // The record's time and the request's identifier are read at one moment of the local clock.
+  const std::string millis = userBody->substr(14, userBody->find(',') - 14);
+  EXPECT_EQ(*userBody, "{\"clientTime\":" + millis + ",\"request_id\":\"" + millis + id +
+                           "\",\"player_id\":\"" + id + "\",\"player_name\":\"" + id + "\",\"version\":\"" +
+                           net.version + "\",\"platform\":\"android\",\"country\":\"" + net.country +
+                           "\",\"timezone\":\"" + e->Device().TimeZone() + "\"}");
+  EXPECT_GE(std::stoll(millis), engine::DateTime::Parse(kNow)->Milliseconds());
+
+  const std::string coins = RequestStarting(server, "POST /?apikey=k HTTP/1.1\r\n");
+  ASSERT_FALSE(coins.empty());
+  EXPECT_TRUE(HasHeader(coins, "Transfer-Encoding: chunked"));
+  EXPECT_TRUE(HasHeader(coins, "Content-Type: application/json"));
+  EXPECT_EQ(coins.find("access-key"), std::string::npos) << "the logging endpoint takes no key";
+  const std::optional<std::string> coinsBody = Dechunk(coins);
+  ASSERT_TRUE(coinsBody) << coins;
+  EXPECT_EQ(
+      coinsBody->substr(coinsBody->find(",")),
+      ",\"flowType\":\"source\",\"itemType\":\"InGame\",\"itemId\":\"\",\"currency\":\"Coin\",\"amount\":35,"
+      "\"level\":4,\"country\":\"" +
+          net.country + "\",\"version\":\"" + net.version + "\",\"platform\":\"android\"}");
+
+  const std::string config = RequestStarting(server, "GET /remote/api/remote_config.jsp?");
+  EXPECT_TRUE(HasHeader(config, "access-key: " + std::string(kKey))) << config;
+  EXPECT_EQ(e->Log().ErrorCount(), 0u);
+}
+
+// A server that is down, hangs past the time-out, fails, speaks no HTTP or never stops talking: frames
+// go on at their pace, nothing is logged as an error, and the configuration of the last launch stays.
+TEST(LoggingWire, FailingServersHoldUpNothingAndLoseNothing) {
+  const std::string kept = "{\"code\":\"0\",\"msg\":\"\",\"data\":{\"Android_LuckyWheel_Ads_Delay\":90}}";
+  /// A way of failing, and what the log shows of the record's send.
+  struct Case {
+    const char* name;
+    RawServer::Mode mode;
+    int status;
+    const char* answer;  // a record's answer that is logged like any other
+  };
+  for (const Case& c :
+       {Case{"down", RawServer::Mode::Answer, 0, nullptr}, Case{"hangs", RawServer::Mode::Hang, 0, nullptr},
+        Case{"fails", RawServer::Mode::Answer, 500, "Response-Send: {\"data\":{}}"},
+        Case{"garbage", RawServer::Mode::Garbage, 0, nullptr},
+        Case{"endless", RawServer::Mode::Endless, 0, nullptr}}) {
+    SCOPED_TRACE(c.name);
+    RawServer server(c.mode, c.status, "{\"data\":{}}");
+    const int port = c.status == 0 && c.mode == RawServer::Mode::Answer ? RawServer::ClosedPort() : 0;
+    const auto url = [&](const std::string& path) {
+      return port ? RawServer::Url(port, path) : server.Url(path);
+    };
+    auto e = testing_support::LaunchServices(url("/?apikey=k"), url("/remote"));
+    e->Settings().SetString(nubo::RemoteConfigManager::REMOTE_CONFIG_KEY, kept);
+    NetMonobehavior::Instance();
+    e->RunFrame(false);
+    nubo::LogManager::LogLevel(2, nubo::LevelDifficulty::Normal, 30, nubo::PassLevelStatus::Pass,
+                               "NormalMore");
+    const auto start = std::chrono::steady_clock::now();
+    const double longest = testing_support::Settle(*e, 2 * NetMonobehavior::kTimeout);
+    EXPECT_EQ(e->Http().Pending(), 0u) << "every request ends by its time-out";
+    EXPECT_LT(testing_support::WallSeconds(std::chrono::steady_clock::now() - start).count(),
+              NetMonobehavior::kTimeout + 1);
+    // Far below the server's delays, with room for a loaded machine running the sanitizers.
+    EXPECT_LT(longest, 0.3);
+    EXPECT_EQ(e->Log().ErrorCount(), 0u);
+    EXPECT_TRUE(Logged(*e, engine::LogLevel::Info, "failed remote callback: "));
+    if (c.answer) {
+      EXPECT_TRUE(Logged(*e, engine::LogLevel::Info, c.answer));
+    } else {
+      EXPECT_TRUE(Logged(*e, engine::LogLevel::Warning, url("/?apikey=***: ")));
+    }
+    EXPECT_EQ(e->Settings().GetString(nubo::RemoteConfigManager::REMOTE_CONFIG_KEY), kept);
+    EXPECT_EQ(nubo::RemoteConfigManager::Value(&nubo::DataRemote::Android_LuckyWheel_Ads_Delay, 0), 90);
+  }
+}
+
+// Quitting while requests wait on a silent server is immediate, and touches nothing already freed.
+TEST(LoggingWire, QuittingWithRequestsInFlightIsImmediate) {
+  RawServer server(RawServer::Mode::Hang);
+  auto e = testing_support::LaunchServices(server.Url("/?apikey=k"), server.Url("/remote"));
+  NetMonobehavior::Instance();
+  e->RunFrame(false);
   for (int i = 0; i < 3; ++i)
     nubo::LogManager::LogLevel(i, nubo::LevelDifficulty::Normal, 1, nubo::PassLevelStatus::Pass,
                                "NormalMore");
-  e->RunFrame(false);
+  Pump(*e, [&] { return server.Requests().size() >= 5; });
+  ASSERT_EQ(e->Http().Pending(), 5u);
+  const auto start = std::chrono::steady_clock::now();
   e.reset();
-  SUCCEED();
+  EXPECT_LT(testing_support::WallSeconds(std::chrono::steady_clock::now() - start).count(), 0.5);
 }
 
 }  // namespace

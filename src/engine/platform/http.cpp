@@ -92,6 +92,10 @@ struct Http::Impl {
     if (curl_easy_setopt(easy, CURLOPT_URL, t.request.url.c_str()) != CURLE_OK)
       return "not a web address: " + t.request.url;
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    // A name lookup still running when a request ends (by its time-out, a cancel or quitting) is left
+    // to finish on its own thread: waiting for it would hold up a frame, or quitting, for as long as the
+    // name server takes.
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/clock.h"
 #include "engine/platform/device.h"
+#include "services/net/cs_remote_config.h"
 #include "services/net/net_monobehavior.h"
 
 namespace nubo::WexNetWork {
@@ -53,6 +54,26 @@ void NetManager::SendNotifyUser() {
   user.timezone = device.TimeZone();
   const std::string base = device.Setting("remoteConfigUrl");
   user.Send(base.empty() ? std::string() : base + kUserPath, true);
+}
+
+void NetManager::LoadRemoteConfig(const std::string& key) {
+  // The answer finds the client afresh: this one may have been destroyed while the request ran.
+  NetMonobehavior::Instance()->LoadEvent(
+      key, [](const engine::HttpResponse& r) { Instance().CallbackSuccess(r); },
+      [](const engine::HttpResponse& r) { Instance().CallbackFail(r); });
+}
+
+void NetManager::CallbackSuccess(const engine::HttpResponse& request) {
+  CSRemoteConfig handler;
+  if (!handler.OnData(request.body)) return;
+  std::erase_if(OnCallback, [](const Listener& l) { return !l.owner; });
+  // A copy: a listener may add another.
+  for (const Listener& listener : std::vector<Listener>(OnCallback))
+    if (listener.owner) listener.call();
+}
+
+void NetManager::CallbackFail(const engine::HttpResponse& request) {
+  engine::Engine::Current().Log().Info("failed remote callback: " + request.body);
 }
 
 void NetManager::Send(const CSMessage& message) { Send(uri, false, message, {}); }

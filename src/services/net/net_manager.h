@@ -1,7 +1,9 @@
 #pragma once
 /// The network client: the logging endpoint, the device's version, platform and region, and sending.
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "services/net/cs_message.h"
 
@@ -23,8 +25,15 @@ class NetManager {
 
   /// Keeps the logging endpoint and reads the device's version and region.
   void Start(const std::string& endpoint);
-  /// The user record of this launch, to the remote configuration service.
+  /// The user record of this launch, to the remote configuration service; only logged without its
+  /// address.
   void SendNotifyUser();
+  /// Asks the remote configuration service for this launch's values; `key` narrows the answer.
+  void LoadRemoteConfig(const std::string& key);
+  /// A finished configuration request: a usable answer replaces the configuration and raises OnCallback.
+  void CallbackSuccess(const engine::HttpResponse& request);
+  /// A failed configuration request: the configuration stays as it is.
+  void CallbackFail(const engine::HttpResponse& request);
 
   /// To the logging endpoint, without the access key.
   void Send(const CSMessage& message);
@@ -38,6 +47,14 @@ class NetManager {
   void GetReqFriendList() {}
   void GetSuggestList() {}
   void CallbackGiftCodeSuccess() {}
+
+  /// Who hears of a stored answer; dropped once its owner is gone.
+  struct Listener {
+    engine::Ref<engine::Component> owner;
+    std::function<void()> call;
+  };
+  /// Raised after an answer of the remote configuration service has been stored.
+  std::vector<Listener> OnCallback;
 
   std::string uri;
   std::string platform = "PC";

@@ -8,6 +8,7 @@
 #include "engine/platform/device.h"
 #include "engine/platform/settings_store.h"
 #include "services/net/net_manager.h"
+#include "services/net/url.h"
 
 namespace nubo::WexNetWork {
 namespace {
@@ -37,6 +38,11 @@ void NetMonobehavior::OnCreate() {
   engine::Device& device = GetEngine().Device();
   accessKey = device.Setting("accessKey");
   gameUris = device.SettingTable("gameUris");
+  remoteConfigUrl = device.Setting("remoteConfigUrl");
+  // The settings may name the environment; otherwise the designer's choice stands.
+  const std::string environment = device.Setting("environment");
+  for (const Evironment e : {Evironment::RELEASED, Evironment::DEV})
+    if (environment == NameOf(e)) eviroment = e;
 }
 
 std::string NetMonobehavior::GameUri() {
@@ -50,6 +56,7 @@ void NetMonobehavior::Start() {
   NetManager& net = NetManager::Instance();
   net.Start(endpoint);
   net.SendNotifyUser();
+  net.LoadRemoteConfig({});
 }
 
 bool NetMonobehavior::IsOpenPushLog() const {
@@ -68,6 +75,17 @@ void NetMonobehavior::Get(const std::string& url, NetCallback callbackSuccess, N
   }
 }
 
+void NetMonobehavior::LoadEvent(const std::string& keyValue, NetCallback callbackSuccess,
+                                NetCallback callbackError) {
+  if (remoteConfigUrl.empty()) return;  // the game ships without the service
+  std::string url =
+      remoteConfigUrl + kRemoteConfigPath + "?player_id=" + PercentEncode(GetEngine().Device().UniqueId());
+  if (!keyValue.empty()) url += "&key=" + PercentEncode(keyValue);
+  url += "&environment=" + PercentEncode(NameOf(eviroment));
+  GetEngine().Log().Info("_url: " + url);
+  Get(url, std::move(callbackSuccess), std::move(callbackError));
+}
+
 void NetMonobehavior::Send(const std::string& uri, const std::string& data, bool isRequireKey,
                            NetCallback callbackSuccess) {
   Run(IESend(uri, data, isRequireKey, std::move(callbackSuccess)));
@@ -79,6 +97,7 @@ engine::Routine NetMonobehavior::IEGet(std::string url, NetCallback callbackSucc
   request.url = url;
   request.headers = {{"access-key", accessKey}};
   request.timeout = kTimeout;
+  request.maxBytes = kMaxAnswerBytes;
   std::shared_ptr<std::optional<engine::HttpResponse>> answer = Begin(std::move(request));
   while (!answer->has_value()) co_await engine::NextFrame();
   Finish(url, **answer, callbackSuccess, callbackError, true, "Response-Get");
@@ -94,6 +113,7 @@ engine::Routine NetMonobehavior::IESend(std::string uri, std::string data, bool 
       {"Accept", "text/json"}, {"Content-Type", "application/json"}, {"Transfer-Encoding", "chunked"}};
   if (isRequireKey) request.headers.emplace_back("access-key", accessKey);
   request.timeout = kTimeout;
+  request.maxBytes = kMaxAnswerBytes;
   std::shared_ptr<std::optional<engine::HttpResponse>> answer = Begin(std::move(request));
   while (!answer->has_value()) co_await engine::NextFrame();
   // A server's error status still counts as an answer for a record: it was delivered.

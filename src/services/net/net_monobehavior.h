@@ -1,6 +1,7 @@
 #pragma once
 /// The component that runs the network client's requests as routines and holds its keys.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,14 +14,19 @@
 
 namespace nubo::WexNetWork {
 
-/// Lives for the whole run. When first started it connects the client to the game's logging endpoint
-/// and sends the launch's user record. Nothing is queued or retried; the game never waits for it.
+/// Lives for the whole run. When first started it connects the client to the game's logging endpoint,
+/// sends the launch's user record and asks for the remote configuration. A service whose address the
+/// settings leave empty is not asked at all. Nothing is queued or retried; the game never waits for it.
 class NetMonobehavior final : public WexSDK::Singleton::Plix_PersistentSingleton<NetMonobehavior> {
  public:
   static constexpr const char* kObjectName = "NetMonobehavior";
   static constexpr const char* KEY_IS_OPEN_PUSH_LOG = "keyIsOpenPushLog";
   /// Seconds before a request gives up.
   static constexpr float kTimeout = 5;
+  /// The largest answer read, in bytes; the services answer in a few hundred.
+  static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+  /// The configuration's path under the remote configuration service's address.
+  static constexpr const char* kRemoteConfigPath = "/api/remote_config.jsp";
 
   void Describe(engine::Fields& fields) override { fields("eviroment", eviroment); }
   void OnCreate() override;
@@ -32,6 +38,8 @@ class NetMonobehavior final : public WexSDK::Singleton::Plix_PersistentSingleton
   void Send(const std::string& uri, const std::string& data, bool isRequireKey, NetCallback callbackSuccess);
   engine::Routine IEGet(std::string url, NetCallback callbackSuccess, NetCallback callbackError);
   engine::Routine IESend(std::string uri, std::string data, bool isRequireKey, NetCallback callbackSuccess);
+  /// Asks the remote configuration service for this device's values (with `keyValue` when not empty).
+  void LoadEvent(const std::string& keyValue, NetCallback callbackSuccess, NetCallback callbackError);
 
   /// The logging endpoint of this game's identifier, or empty when the table has none.
   std::string GameUri();
@@ -49,7 +57,8 @@ class NetMonobehavior final : public WexSDK::Singleton::Plix_PersistentSingleton
   /// `text` as the log may show it: the endpoint's "apikey" value and the access key read "***".
   std::string Loggable(std::string text) const;
 
-  std::string accessKey;  // from the application's settings
+  std::string accessKey;        // from the application's settings
+  std::string remoteConfigUrl;  // the remote configuration service's address, from the settings
   Evironment eviroment = Evironment::RELEASED;
   std::map<std::string, std::string> gameUris;  // application identifier -> logging endpoint
 };

@@ -1,8 +1,10 @@
 #include "engine/platform/http.h"
 
 #include <arpa/inet.h>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <httplib.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <spawn.h>
@@ -13,12 +15,30 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/temp_dir.h"
 
 extern char** environ;
+
+// A name server that takes its time, for one made-up name; every other name goes to the system's own
+// lookup. The network library looks names up on a thread of its own, which calls this.
+namespace {
+constexpr const char* kSlowName = "slow-name-server.invalid";
+constexpr auto kSlowLookup = std::chrono::seconds(2);
+}  // namespace
+
+extern "C" int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** res) {
+  using Lookup = int (*)(const char*, const char*, const addrinfo*, addrinfo**);
+  static const auto system = reinterpret_cast<Lookup>(dlsym(RTLD_NEXT, "getaddrinfo"));
+  if (node && std::string_view(node) == kSlowName) {
+    std::this_thread::sleep_for(kSlowLookup);
+    return EAI_NONAME;
+  }
+  return system(node, service, hints, res);
+}
 
 namespace engine {
 namespace {
@@ -83,14 +103,16 @@ class LocalServer {
 struct Owner final : Component {};
 
 class HttpTest : public ::testing::Test {
- protected:
-  HttpTest() : engine_(Config()) { engine_.Log().SetEcho(false); }
+ public:
   static EngineConfig Config() {
     EngineConfig config;
     config.graphics = false;
     config.audio = false;
     return config;
   }
+
+ protected:
+  HttpTest() : engine_(Config()) { engine_.Log().SetEcho(false); }
   Owner& MakeOwner() { return engine_.CreateObject("owner").Add<Owner>(); }
 
   // Runs frames until `done` holds or `limit` real seconds pass; returns the longest frame.
@@ -287,6 +309,40 @@ TEST_F(HttpTest, CertificatesAreVerified) {
   ASSERT_TRUE(answer);
   EXPECT_TRUE(answer->NetworkError());
   EXPECT_NE(answer->error.find("certificate"), std::string::npos) << answer->error;
+}
+
+// A name server slower than the time-out holds up neither a frame, when the request gives up, nor
+// quitting while a lookup is still under way.
+TEST(HttpSlowName, NeitherTheTimeOutNorQuittingWaitsForTheLookup) {
+  auto engine = std::make_unique<Engine>(HttpTest::Config());
+  engine->Log().SetEcho(false);
+  Owner& owner = engine->CreateObject("owner").Add<Owner>();
+  const std::string url = std::string("http://") + kSlowName + "/";
+  HttpRequest hasty;
+  hasty.url = url;
+  hasty.timeout = 0.2f;
+  std::optional<HttpResponse> timedOut;
+  engine->Http().Send(hasty, &owner, [&](const HttpResponse& r) { timedOut = r; });
+  double longest = 0;
+  const auto start = WallClock::now();
+  while (!timedOut && Seconds(WallClock::now() - start).count() < 1) {
+    const auto before = WallClock::now();
+    engine->RunFrame(false);
+    longest = std::max(longest, Seconds(WallClock::now() - before).count());
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(timedOut);
+  EXPECT_TRUE(timedOut->NetworkError());
+  EXPECT_LT(longest, 0.3);
+
+  engine->Http().Get(url, &owner, [](const HttpResponse&) {});
+  engine->RunFrame(false);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the lookup is under way
+  engine->RunFrame(false);
+  ASSERT_EQ(engine->Http().Pending(), 1u);
+  const auto quit = WallClock::now();
+  engine.reset();
+  EXPECT_LT(Seconds(WallClock::now() - quit).count(), 0.5);
 }
 
 }  // namespace
