@@ -1,13 +1,25 @@
 #include "enemy/components.h"
 
+#include "enemy/bee/bee_control.h"
+#include "enemy/crab/crab_control.h"
 #include "enemy/enemy_trigger.h"
+#include "enemy/fish/fish_control.h"
+#include "enemy/gangster/gangter_control.h"
+#include "enemy/hedgehog/hedgehog_control.h"
 #include "enemy/ladybug/ladybug_control.h"
+#include "enemy/snow_ice/snow_ice_control.h"
 
 namespace nubo {
 
 void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<EnemyTrigger>("EnemyTrigger");
   registry.Add<LadybugControl>("LadybugControl");
+  registry.Add<BeeControl>("BeeControl");
+  registry.Add<GangterControl>("GangterControl");
+  registry.Add<HedgehogControl>("HedgehogControl");
+  registry.Add<SnowIceControl>("SnowIceControl");
+  registry.Add<CrabControl>("CrabControl");
+  registry.Add<FishControl>("FishControl");
 }
 
 }  // namespace nubo

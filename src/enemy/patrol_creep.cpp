@@ -69,13 +69,18 @@ engine::Routine PatrolCreep::FallAndVanish(FallDeath fall) {
   float wait = 0;
   if (engine::Skeleton* skeleton = skeAnim.Get()) {
     wait = skeleton->SetAnimation(0, animDie, false).Length() / fall.speed;
-    skeleton->SetTimeScale(fall.speed);
+    if (fall.onTracks)
+      skeleton->SetTracksTimeScale(fall.speed);
+    else
+      skeleton->SetTimeScale(fall.speed);
   }
   co_await engine::Seconds(wait);
   // The body collider is already off, so the body falls through the ground.
   if (engine::Rigidbody* body = Rigi2D()) {
     body->SetGravityScale(fall.gravityScale);
-    body->SetVelocity(fall.velocity);
+    if (fall.velocity) body->SetVelocity(*fall.velocity);
+    if (fall.constraints) body->SetConstraints(body->Constraints() | fall.constraints);
+    if (fall.impulse != engine::Vec2{}) body->AddImpulse(fall.impulse);
   }
   co_await engine::Seconds(kFallTime);
   GetObject().Destroy();

@@ -2,6 +2,7 @@
 /// What the moving creep kinds share: their animations, patrol speed, body box and mover, the patrol
 /// step, and the fall-and-vanish death.
 
+#include <optional>
 #include <string>
 
 #include "enemy/creep_control.h"
@@ -15,20 +16,28 @@ class Skeleton;
 
 namespace nubo {
 
-/// How a creep's fall-and-vanish death goes: its die animation played `speed` times as fast, then
-/// a fall through the ground under `gravityScale` from `velocity`.
+/// How a creep's fall-and-vanish death goes: its die animation played `speed` times as fast (by the
+/// skeleton's own speed, or by its tracks' where `onTracks`), then a fall through the ground under
+/// `gravityScale`, from `velocity` where one is given, thrown by `impulse`, and held by the extra
+/// `constraints` (engine::RigidbodyConstraints) on the way down.
 struct FallDeath {
   float speed = 1;
+  bool onTracks = false;
   float gravityScale = 5;
-  engine::Vec2 velocity{0, -1};
+  std::optional<engine::Vec2> velocity = engine::Vec2{0, -1};
+  int constraints = 0;
+  engine::Vec2 impulse{};  // newton seconds
 };
 
 /// A creep that patrols with a mover: one mover step each physics step while it is awake and alive,
-/// turning to the mover's facing and switching between its idle and move animations.
+/// turning to the mover's facing and switching between its idle and move animations. Unless its kind
+/// dies otherwise, it dies by falling away as its `FallDeath` says.
 class PatrolCreep : public CreepControl, public IMoveData {
  public:
   /// Seconds a dead creep falls before its object goes.
   static constexpr float kFallTime = 1;
+
+  explicit PatrolCreep(FallDeath fall = {}) : fallDeath(fall) {}
 
   void Describe(engine::Fields& fields) override;
   void Start() override;
@@ -55,6 +64,8 @@ class PatrolCreep : public CreepControl, public IMoveData {
   void Update_Move();
   void SetAnim_Idle();
   void SetAnim_Move();
+  void OnDie() override { SetAnim_Die(); }
+  void SetAnim_Die() { Run(FallAndVanish(fallDeath)); }
   engine::Routine FallAndVanish(FallDeath fall);
 
  private:
@@ -64,6 +75,7 @@ class PatrolCreep : public CreepControl, public IMoveData {
   mutable engine::Ref<engine::BoxCollider> boxCollider;
   mutable engine::Ref<Move> moveControl;
   nubo::MoveState moveState = nubo::MoveState::None;
+  FallDeath fallDeath;
 };
 
 }  // namespace nubo

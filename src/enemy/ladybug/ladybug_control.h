@@ -11,11 +11,7 @@ class LadybugControl final : public PatrolCreep {
  public:
   static constexpr float kDieSpeed = 1.5f;
 
- protected:
-  void OnDie() override { SetAnim_Die(); }
-
- private:
-  void SetAnim_Die() { Run(FallAndVanish({.speed = kDieSpeed})); }
+  LadybugControl() : PatrolCreep({.speed = kDieSpeed}) {}
 };
 
 }  // namespace nubo
