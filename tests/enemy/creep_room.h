@@ -4,11 +4,14 @@
 /// shipped hero and the shipped creep prefabs placed as the level builder places them, at the centre of a
 /// cell.
 ///
-/// Rows are drawn in characters, top row first: '#' ground, 'l' a ladybug, 'S' the hero's feet.
+/// Rows are drawn in characters, top row first: '#' ground, 'S' the hero's feet, and the creeps by the
+/// level legend's marks: 'l' a ladybug, 'b' a bee, 'g' a gangster, 'h' a hedgehog, 'i' a snow ice,
+/// 'k' a crab, 'f' a fish.
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +45,15 @@ using engine::Vec2;
 
 constexpr float kTile = 0.68f;
 
+/// The shipped creep prefab of each creep mark.
+inline const std::map<char, std::string>& CreepMarks() {
+  static const std::map<char, std::string> marks{
+      {'l', "prefabs/creep/ladybug"},  {'b', "prefabs/creep/bee"},      {'g', "prefabs/creep/gangster"},
+      {'h', "prefabs/creep/hedgehog"}, {'i', "prefabs/creep/snow_ice"}, {'k', "prefabs/creep/crab"},
+      {'f', "prefabs/creep/fish"}};
+  return marks;
+}
+
 /// A ground tile, as the hero knows ground.
 class Ground final : public engine::Component, public nubo::IGround {};
 
@@ -68,19 +80,23 @@ struct CreepRoom {
   nubo::GameProperties* properties = nullptr;
   nubo::NuboControl* nubo = nullptr;
   std::vector<nubo::LadybugControl*> ladybugs;
+  std::vector<nubo::CreepControl*> creeps;  // every creep placed, ladybugs too, row by row
   Vec2 start;
 
+  /// A `water` room is one the hero swims in.
   explicit CreepRoom(const std::vector<std::string>& rows, bool graphics = false,
                      const std::function<void(engine::ComponentRegistry&)>& extra = {},
-                     const std::string& gunName = "heart")
+                     const std::string& gunName = "heart", bool water = false)
       : engine(MakeRoomEngine(graphics, extra)) {
     const int height = static_cast<int>(rows.size());
     const int width = static_cast<int>(rows.front().size());
     std::string error;
     level = Build(
         "components:\n  LevelControl: {}\nchildren:\n  Room:\n    components:\n"
-        "      MapControl: {cam: Camera}\n      TiledControl: {rect: {x: 0, y: 0, width: " +
-        std::to_string(width * kTile) + ", height: " + std::to_string(height * kTile) +
+        "      MapControl: {cam: Camera" +
+        std::string(water ? ", mapType: Profound" : "") +
+        "}\n      TiledControl: {rect: {x: 0, y: 0, width: " + std::to_string(width * kTile) +
+        ", height: " + std::to_string(height * kTile) +
         "}}\n    children:\n      Camera:\n        components:\n"
         "          Camera: {orthographicSize: 5}\n          CameraRect: {}\n          CameraFollow: {}\n");
     room = level->GetObject().FindPath("Room");
@@ -95,10 +111,11 @@ struct CreepRoom {
         const char mark = rows[r][c];
         const Vec2 centre{(c + 0.5f) * kTile, (height - 1 - r + 0.5f) * kTile};
         if (mark == 'S') start = {centre.x, centre.y - kTile / 2};
-        if (mark == 'l') {
-          engine::Object* placed = engine->Assets().Prefabs().Instantiate("prefabs/creep/ladybug", room);
+        if (const auto creep = CreepMarks().find(mark); creep != CreepMarks().end()) {
+          engine::Object* placed = engine->Assets().Prefabs().Instantiate(creep->second, room);
           placed->SetPosition(centre);
-          ladybugs.push_back(placed->Find<nubo::LadybugControl>());
+          creeps.push_back(placed->Find<nubo::CreepControl>());
+          if (mark == 'l') ladybugs.push_back(placed->Find<nubo::LadybugControl>());
         }
         if (mark != '#') continue;
         engine::Object& tile = engine->CreateObject("tile", room);
@@ -115,7 +132,7 @@ struct CreepRoom {
       }
     engine->Assets().Prefabs().Instantiate("prefabs/sound/sound_manager");
     // The level initialises its room and the room its creeps, as a loaded level does.
-    for (nubo::LadybugControl* ladybug : ladybugs) map->Fill().enemies.emplace_back(ladybug);
+    for (nubo::CreepControl* creep : creeps) map->Fill().enemies.emplace_back(creep);
     level->Init(gameControl);
     // The shipped hero with his skin and gun, entering the room.
     nubo = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo")->Find<nubo::NuboControl>();
