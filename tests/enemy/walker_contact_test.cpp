@@ -20,10 +20,10 @@ struct Walker {
 constexpr Walker kWalkers[] = {{"Bee", 'b', true},     {"Gangster", 'g', true}, {"Hedgehog", 'h', true},
                                {"SnowIce", 'i', true}, {"Crab", 'k', false},    {"Fish", 'f', false}};
 
-enum class Blow { Stomp, BigHeroStomp, Touch, MegaTouch, MegaStomp, Kunai, Trap };
+enum class Blow { Stomp, BigHeroStomp, ProtectedStomp, Touch, MegaTouch, MegaStomp, Kunai, Trap };
 const char* Name(Blow b) {
-  constexpr const char* kNames[] = {"Stomp",     "BigHeroStomp", "Touch", "MegaTouch",
-                                    "MegaStomp", "Kunai",        "Trap"};
+  constexpr const char* kNames[] = {"Stomp",     "BigHeroStomp", "ProtectedStomp", "Touch",
+                                    "MegaTouch", "MegaStomp",    "Kunai",          "Trap"};
   return kNames[static_cast<int>(b)];
 }
 
@@ -52,10 +52,12 @@ TEST_P(WalkerContact, Resolves) {
     for (int i = 0; i < 120 && room.Props().ChangeBodyTime(); ++i) room.Frame();
   }
   if (blow == Blow::MegaTouch || blow == Blow::MegaStomp) room.Props().SetTime_Mega(5);
+  if (blow == Blow::ProtectedStomp) room.Props().SetTime_Defend(5);
   const float top = room.TriggerTop(creep);
   switch (blow) {
     case Blow::Stomp:
     case Blow::BigHeroStomp:
+    case Blow::ProtectedStomp:
     case Blow::MegaStomp:
       room.Arrive({creep.Position().x, top + 0.05f}, {0, -6});
       break;
@@ -78,9 +80,9 @@ TEST_P(WalkerContact, Resolves) {
     }
   }
 
-  const bool stomp = blow == Blow::Stomp || big;
+  const bool stomp = blow == Blow::Stomp || big || blow == Blow::ProtectedStomp;
   const bool dies = blow != Blow::Touch && (!stomp || walker.stompKills);
-  const bool heroHurt = blow == Blow::Touch || (stomp && !walker.stompKills);
+  const bool heroHurt = blow == Blow::Touch || (stomp && !walker.stompKills && blow != Blow::ProtectedStomp);
   EXPECT_EQ(creep.IsDie(), dies);
   EXPECT_EQ(room.Score(), dies ? kScore : 0);
   // A hurt small hero is caught; a hurt big one shrinks and plays on.
@@ -97,14 +99,14 @@ TEST_P(WalkerContact, Resolves) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKindEveryBlow, WalkerContact,
-                         ::testing::Combine(::testing::ValuesIn(kWalkers),
-                                            ::testing::Values(Blow::Stomp, Blow::BigHeroStomp, Blow::Touch,
-                                                              Blow::MegaTouch, Blow::MegaStomp, Blow::Kunai,
-                                                              Blow::Trap)),
-                         [](const ::testing::TestParamInfo<std::tuple<Walker, Blow>>& p) {
-                           return std::string(std::get<0>(p.param).name) + "_" + Name(std::get<1>(p.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryKindEveryBlow, WalkerContact,
+    ::testing::Combine(::testing::ValuesIn(kWalkers),
+                       ::testing::Values(Blow::Stomp, Blow::BigHeroStomp, Blow::ProtectedStomp, Blow::Touch,
+                                         Blow::MegaTouch, Blow::MegaStomp, Blow::Kunai, Blow::Trap)),
+    [](const ::testing::TestParamInfo<std::tuple<Walker, Blow>>& p) {
+      return std::string(std::get<0>(p.param).name) + "_" + Name(std::get<1>(p.param));
+    });
 
 }  // namespace
 }  // namespace enemy_testing
