@@ -3,6 +3,13 @@
 #include "toolkit/camera/became_visible.h"
 #include "toolkit/camera/camera_rect.h"
 #include "toolkit/camera/fix_resolution_canvas.h"
+#include "toolkit/hack/hack_ads.h"
+#include "toolkit/hack/hack_debug.h"
+#include "toolkit/hack/hack_game.h"
+#include "toolkit/hack/hack_nubo.h"
+#include "toolkit/hack/hack_ui.h"
+#include "toolkit/hack/hack_user.h"
+#include "toolkit/hack/log_console.h"
 #include "toolkit/localized/language_control.h"
 #include "toolkit/localized/language_text_ui.h"
 #include "toolkit/localized/localized_manager.h"
@@ -43,6 +50,14 @@ void RegisterToolkitComponents(engine::ComponentRegistry& registry) {
   registry.Add<CameraRect>("CameraRect");
   registry.Add<BecameVisible>("BecameVisible");
   registry.Add<FixResolutionCanvas>("FixResolutionCanvas");
+
+  registry.Add<HackUI>("HackUI");
+  registry.Add<HackNubo>("HackNubo");
+  registry.Add<HackGame>("HackGame");
+  registry.Add<HackUser>("HackUser");
+  registry.Add<HackDebug>("HackDebug");
+  registry.Add<HackAds>("HackAds");
+  registry.Add<LogConsole>("LogConsole");
 }
 
 }  // namespace nubo
