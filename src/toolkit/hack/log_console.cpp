@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <string_view>
 
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
@@ -63,14 +64,31 @@ void LogConsole::OnClick_Popup() {
     ShowWindow();
 }
 
-std::string LogConsole::Shown(const engine::Log::Line& line) const {
-  std::string text = fmt::format("{:>6}  {}", line.frame, line.text);
+LogConsole::Row LogConsole::Shown(const engine::Log::Line& line) const {
+  Row row{{}, ColorOf(line.level)};
+  std::string body = line.text;
+  // The network client tints its lines as "<color=#rrggbb>...</color>": the tint becomes the row's.
+  static constexpr std::string_view kOpen = "<color=", kClose = "</color>";
+  const std::size_t end = body.find('>');
+  if (body.starts_with(kOpen) && body.ends_with(kClose) && end < body.size() - kClose.size()) {
+    engine::Color tint;
+    // Warnings and errors keep the colours of their level.
+    if (line.level == engine::LogLevel::Info &&
+        engine::Color::Parse(body.substr(kOpen.size(), end - kOpen.size()).c_str(), tint))
+      row.color = tint;
+    body = body.substr(end + 1, body.size() - end - 1 - kClose.size());
+  }
+  // A row is one line: breaks and tabs become spaces.
+  for (char& c : body)
+    if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+  std::string text = fmt::format("{:>6}  {}", line.frame, body);
   if (maxLineLength > 0 && static_cast<int>(text.size()) > maxLineLength) {
     std::size_t cut = static_cast<std::size_t>(maxLineLength);
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole characters
     text = text.substr(0, cut) + "…";
   }
-  return text;
+  row.text = std::move(text);
+  return row;
 }
 
 engine::Color LogConsole::ColorOf(engine::LogLevel level) const {
@@ -101,8 +119,9 @@ void LogConsole::Refresh() {
     row.SetActive(i < lines_.size());
     if (i >= lines_.size()) continue;
     if (engine::UiText* text = row.Find<engine::UiText>()) {
-      text->SetText(Shown(lines_[i]));
-      text->SetColor(ColorOf(lines_[i].level));
+      const Row shown = Shown(lines_[i]);
+      text->SetText(shown.text);
+      text->SetColor(shown.color);
     }
   }
   list->ForceRefresh();

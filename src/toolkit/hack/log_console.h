@@ -46,8 +46,13 @@ class LogConsole final : public engine::Component {
   void Refresh();
 
  private:
+  /// A line as its row shows it.
+  struct Row {
+    std::string text;
+    engine::Color color;
+  };
   void Add(const engine::Log::Line& line);
-  std::string Shown(const engine::Log::Line& line) const;
+  Row Shown(const engine::Log::Line& line) const;
   engine::Color ColorOf(engine::LogLevel level) const;
   /// The end of the list is in view (or the list is shorter than the view).
   bool AtEnd() const;
