@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/camera.h"
@@ -51,6 +52,7 @@ float Canvas::ScaleFactor() const {
   const Renderer& renderer = GetEngine().Renderer();
   const float w = static_cast<float>(renderer.Width()), h = static_cast<float>(renderer.Height());
   if (w <= 0 || h <= 0 || referenceSize.x <= 0 || referenceSize.y <= 0) return 1;
+  if (fitWhole) return std::min(w / referenceSize.x, h / referenceSize.y);
   // Blending in log space keeps 0.5 halfway between the two scales whatever the aspect.
   const float byWidth = std::log2(w / referenceSize.x);
   const float byHeight = std::log2(h / referenceSize.y);

@@ -29,6 +29,7 @@ class Canvas final : public Component {
     fields("mode", mode);
     fields("referenceSize", referenceSize);
     fields("matchWidthOrHeight", matchWidthOrHeight);
+    fields("fitWhole", fitWhole);
     fields("sortingOrder", sortingOrder);
     fields("pixelsPerUnit", pixelsPerUnit);
     fields("worldSortingLayer", worldSortingLayer);
@@ -44,6 +45,10 @@ class Canvas final : public Component {
   /// 0 scales by the width alone, 1 by the height alone, between blends the two.
   float MatchWidthOrHeight() const { return matchWidthOrHeight; }
   void SetMatchWidthOrHeight(float match) { matchWidthOrHeight = Clamp01(match); }
+  /// The whole reference rectangle always fits, at the smaller of the two scales: a dialog drawn for
+  /// 16:9 stays whole at 4:3. It overrides the match.
+  bool FitWhole() const { return fitWhole; }
+  void SetFitWhole(bool on) { fitWhole = on; }
   /// Higher canvases draw later and are hit first.
   int SortingOrder() const { return sortingOrder; }
   void SetSortingOrder(int order) { sortingOrder = order; }
@@ -69,6 +74,7 @@ class Canvas final : public Component {
   CanvasMode mode = CanvasMode::Screen;
   Vec2 referenceSize{1920, 1080};
   float matchWidthOrHeight = 0;
+  bool fitWhole = false;
   int sortingOrder = 0;
   float pixelsPerUnit = 100;
   SortingLayer worldSortingLayer = SortingLayer::Foreground;  // bubbles sit in front of the scene

@@ -1,5 +1,8 @@
 // Anchored rectangles on several screen shapes, and the three layout groups.
 
+#include <string>
+#include <tuple>
+
 #include "engine/ui/layout_group.h"
 #include "ui_fixture.h"
 
@@ -72,6 +75,25 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenShape) {
     ExpectRect(OnScreen(*canvas_, pause), c.pause);
     ExpectRect(OnScreen(*canvas_, bar), c.bar);
     ExpectRect(OnScreen(*canvas_, pad), c.pad);
+  }
+}
+
+// A dialog drawn for 16:9 keeps its whole width at 4:3 and at 21:9 its whole height, centred.
+TEST_F(LayoutTest, AFittingCanvasAlwaysHoldsItsWholeReference) {
+  for (const auto& [width, height, scale] :
+       {std::tuple{1440, 1080, 0.75f}, {2520, 1080, 1.f}, {1280, 720, 1 / 1.5f}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    Launch(width, height);
+    canvas_->SetMatchWidthOrHeight(1);
+    canvas_->SetFitWhole(true);
+    RectTransform& dialog = MakeRect(Root(), "Dialog", {0, 0}, {1920, 1080});
+    dialog.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+    dialog.SetPivot({0.5f, 0.5f});
+    const Rect canvasRect = canvas_->CanvasRect();
+    EXPECT_NEAR(canvasRect.w, width / scale, 0.01f);
+    EXPECT_NEAR(canvasRect.h, height / scale, 0.01f);
+    const float w = 1920 * scale, h = 1080 * scale;
+    ExpectRect(OnScreen(*canvas_, dialog), {(width - w) / 2, (height - h) / 2, w, h});
   }
 }
 
