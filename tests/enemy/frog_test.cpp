@@ -24,6 +24,7 @@ struct FrogRoom {
     EXPECT_TRUE(prefab) << error;
     engine::Object* placed = room.engine->Assets().Prefabs().Instantiate(*prefab, room.room, error);
     placed->SetPosition(frog->GetObject().Position());
+    std::erase(room.creeps, frog);
     frog->GetObject().Destroy();
     frog = placed->Find<nubo::FrogControl>();
     frog->Init(*room.map);
