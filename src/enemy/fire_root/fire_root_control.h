@@ -28,7 +28,6 @@ class FireRootControl final : public PatrolCreep {
 
   /// Burning now.
   bool IsFire() const { return timeFire > 0; }
-  float TimeDelayFire() const { return timeDelayFire; }
   float TimeFire() const { return timeFire; }
 
  private:

@@ -1,8 +1,6 @@
 #pragma once
 /// The frog: a walker that travels only in hops, each launched by an event of its hop animation.
 
-#include <array>
-#include <span>
 #include <string>
 
 #include "enemy/patrol_creep.h"
@@ -34,7 +32,6 @@ class FrogControl final : public PatrolCreep {
 
   EnemyFrog::JumpState GetJumpState() const { return jumpState; }
   float TimeDelayJump() const { return timeDelayJump; }
-  engine::Vec2 JumpForce() const { return jumpForce; }
 
  private:
   /// The hop animation, once, unless the frog is dead.

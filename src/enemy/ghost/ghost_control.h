@@ -25,7 +25,6 @@ class GhostControl final : public PatrolCreep {
   void Update() override;
 
   GhostState GetGhostState() const { return ghostState; }
-  float TimeState() const { return timeState; }
   EnemyTrigger* GetEnemyTrigger() const { return enemyTrigger.Get(); }
 
   void OnPlayer_Attack(NuboControl& nubo, AttackEnemyType type) override;
