@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kHalfFaded = 0.55f;  // opacity of the ghost in the picture
 
-TEST(SpecialsPicture, BesideTheHeroInAForestRoom) {
+TEST(SpecialWalkersPicture, BesideTheHeroInAForestRoom) {
   std::vector<std::string> rows(11, std::string(30, '.'));
   rows[10][5] = 'k';
   rows[10][10] = 'S';
@@ -78,7 +78,7 @@ TEST(SpecialsPicture, BesideTheHeroInAForestRoom) {
   room.Frames(12);
   ghost->SkeAnim()->SetColor(ghost->SkeAnim()->GetColor().WithAlpha(kHalfFaded));
 
-  const std::string file = ::testing::TempDir() + "specials_picture.png";
+  const std::string file = ::testing::TempDir() + "special_walkers_picture.png";
   room.engine->RunFrame(true);
   ASSERT_TRUE(room.engine->Renderer().Screenshot(file));
   EXPECT_GT(std::filesystem::file_size(file), 50'000u);  // a drawn scene, not an empty sky

@@ -56,9 +56,9 @@ bool Await(CreepRoom& room, nubo::CreepControl& creep, Mood mood) {
   return false;
 }
 
-class SpecialsContact : public ::testing::TestWithParam<Case> {};
+class SpecialWalkersContact : public ::testing::TestWithParam<Case> {};
 
-TEST_P(SpecialsContact, Resolves) {
+TEST_P(SpecialWalkersContact, Resolves) {
   const Case& c = GetParam();
   std::vector<std::string> rows = Floor();
   rows[7][12] = c.mark;
@@ -118,7 +118,7 @@ TEST_P(SpecialsContact, Resolves) {
   }
 
 INSTANTIATE_TEST_SUITE_P(
-    EveryHit, SpecialsContact,
+    EveryHit, SpecialWalkersContact,
     ::testing::Values(PLAIN_CASES("Cat", 't'), PLAIN_CASES("FireRoot", 'r'), PLAIN_CASES("Frog", 'j'),
                       PLAIN_CASES("Ghost", 'w'),
                       Case{"BurningRootStompedBurnsTheHeroAndLives", 'r', Mood::Burning, Hit::Stomp, false,
