@@ -18,6 +18,7 @@ CreepRoom CatRoom() {
 }
 
 constexpr float kLedgeFeet = 7 * kTile;  // the ledge's top, two tiles over the floor
+constexpr float kStill = 0.002f;         // units in a frame: far less than a walking step
 
 struct Sight {
   const char* name;
@@ -46,6 +47,32 @@ INSTANTIATE_TEST_SUITE_P(Heroes, CatSight,
                          ::testing::Values(Sight{"AheadWithinReach", -2, true}, Sight{"Behind", 2, false},
                                            Sight{"AheadOutOfReach", -3.3f, false}),
                          [](const ::testing::TestParamInfo<Sight>& p) { return std::string(p.param.name); });
+
+TEST(CatSight, NoLungeDuringItsTurnPause) {
+  // The cat walks left into a wall two tiles high; the hero stands on the wall once it has stopped.
+  std::vector<std::string> rows = Floor(30);
+  rows[7][14] = 'k';
+  rows[7][1] = 'S';
+  rows[6][8] = rows[7][8] = '#';
+  CreepRoom room(rows);
+  nubo::CatControl* cat = room.First<nubo::CatControl>();
+  const float home = cat->GetObject().Position().x;
+  float x = home;
+  int frames = 0;
+  for (; frames < 6 * 60; ++frames) {
+    room.Frame();
+    if (std::abs(cat->GetObject().Position().x - x) < kStill && x < home - 1) break;
+    x = cat->GetObject().Position().x;
+  }
+  ASSERT_LT(frames, 6 * 60) << "it reached the wall";
+  ASSERT_EQ(cat->Direction(), nubo::DirectionState::Left);
+  room.PlaceHero({8.5f * kTile, kLedgeFeet});
+  while (cat->Direction() == nubo::DirectionState::Left && frames++ < 6 * 60) {
+    room.Frame();
+    ASSERT_FALSE(cat->IsAttack()) << "the hero is ahead and near, but the cat is turning";
+  }
+  EXPECT_EQ(cat->Direction(), nubo::DirectionState::Right);
+}
 
 TEST(CatLunge, SpringsItsFullLengthThenRestsBeforeItWalksAndMaySpringAgain) {
   CreepRoom room = CatRoom();
