@@ -11,7 +11,7 @@ namespace {
 /// out of the lunge's way.
 CreepRoom CatRoom() {
   std::vector<std::string> rows = Floor(30);
-  rows[7][18] = 'k';
+  rows[7][18] = 't';
   rows[7][1] = 'S';
   rows[5].replace(8, 14, std::string(14, '#'));
   return CreepRoom(rows);
@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Heroes, CatSight,
 TEST(CatSight, NoLungeDuringItsTurnPause) {
   // The cat walks left into a wall two tiles high; the hero stands on the wall once it has stopped.
   std::vector<std::string> rows = Floor(30);
-  rows[7][14] = 'k';
+  rows[7][14] = 't';
   rows[7][1] = 'S';
   rows[6][8] = rows[7][8] = '#';
   CreepRoom room(rows);

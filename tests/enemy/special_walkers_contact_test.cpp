@@ -30,7 +30,7 @@ enum class Hit { Stomp, Side, Mega, Bullet, Trap };
 enum class Mood { Plain, Burning, Faded };
 
 struct Case {
-  const char* name;
+  std::string name;
   char mark;
   Mood mood;
   Hit hit;
@@ -108,31 +108,36 @@ TEST_P(SpecialWalkersContact, Resolves) {
   }
 }
 
-// Every plain creep dies of anything but a side touch, which kills the small hero.
-#define PLAIN_CASES(kind, mark)                                                     \
-  Case{kind "StompedDies", mark, Mood::Plain, Hit::Stomp, true, true, true},        \
-      Case{kind "TouchedKillsTheHero", mark, Mood::Plain, Hit::Side, false, false}, \
-      Case{kind "MegaTouchedDies", mark, Mood::Plain, Hit::Mega, true, true},       \
-      Case{kind "ShotDies", mark, Mood::Plain, Hit::Bullet, true, true}, Case {     \
-    kind "TrappedDies", mark, Mood::Plain, Hit::Trap, true, true                    \
-  }
+/// Every plain creep dies of anything but a side touch, which kills the small hero.
+std::vector<Case> Plain(const std::string& kind, char mark) {
+  return {{kind + "StompedDies", mark, Mood::Plain, Hit::Stomp, true, true, true},
+          {kind + "TouchedKillsTheHero", mark, Mood::Plain, Hit::Side, false, false},
+          {kind + "MegaTouchedDies", mark, Mood::Plain, Hit::Mega, true, true},
+          {kind + "ShotDies", mark, Mood::Plain, Hit::Bullet, true, true},
+          {kind + "TrappedDies", mark, Mood::Plain, Hit::Trap, true, true}};
+}
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryHit, SpecialWalkersContact,
-    ::testing::Values(PLAIN_CASES("Cat", 't'), PLAIN_CASES("FireRoot", 'r'), PLAIN_CASES("Frog", 'j'),
-                      PLAIN_CASES("Ghost", 'w'),
-                      Case{"BurningRootStompedBurnsTheHeroAndLives", 'r', Mood::Burning, Hit::Stomp, false,
-                           false},
-                      Case{"BurningRootTouchedKillsTheHero", 'r', Mood::Burning, Hit::Side, false, false},
-                      Case{"BurningRootMegaTouchedDies", 'r', Mood::Burning, Hit::Mega, true, true},
-                      Case{"BurningRootShotDies", 'r', Mood::Burning, Hit::Bullet, true, true},
-                      Case{"BurningRootTrappedDies", 'r', Mood::Burning, Hit::Trap, true, true},
-                      Case{"FadedGhostIsNotStomped", 'w', Mood::Faded, Hit::Stomp, false, true},
-                      Case{"FadedGhostIsHarmless", 'w', Mood::Faded, Hit::Side, false, true},
-                      Case{"FadedGhostOutlastsMega", 'w', Mood::Faded, Hit::Mega, false, true},
-                      Case{"FadedGhostLetsBulletsThrough", 'w', Mood::Faded, Hit::Bullet, false, true},
-                      Case{"FadedGhostOutlastsTraps", 'w', Mood::Faded, Hit::Trap, false, true}),
-    [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
+std::vector<Case> AllCases() {
+  std::vector<Case> cases;
+  for (auto [kind, mark] : {std::pair{"Cat", 't'}, {"FireRoot", 'r'}, {"Frog", 'j'}, {"Ghost", 'w'}})
+    for (Case& c : Plain(kind, mark)) cases.push_back(std::move(c));
+  const std::vector<Case> moods{
+      {"BurningRootStompedBurnsTheHeroAndLives", 'r', Mood::Burning, Hit::Stomp, false, false},
+      {"BurningRootTouchedKillsTheHero", 'r', Mood::Burning, Hit::Side, false, false},
+      {"BurningRootMegaTouchedDies", 'r', Mood::Burning, Hit::Mega, true, true},
+      {"BurningRootShotDies", 'r', Mood::Burning, Hit::Bullet, true, true},
+      {"BurningRootTrappedDies", 'r', Mood::Burning, Hit::Trap, true, true},
+      {"FadedGhostIsNotStomped", 'w', Mood::Faded, Hit::Stomp, false, true},
+      {"FadedGhostIsHarmless", 'w', Mood::Faded, Hit::Side, false, true},
+      {"FadedGhostOutlastsMega", 'w', Mood::Faded, Hit::Mega, false, true},
+      {"FadedGhostLetsBulletsThrough", 'w', Mood::Faded, Hit::Bullet, false, true},
+      {"FadedGhostOutlastsTraps", 'w', Mood::Faded, Hit::Trap, false, true}};
+  cases.insert(cases.end(), moods.begin(), moods.end());
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryHit, SpecialWalkersContact, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<Case>& p) { return p.param.name; });
 
 }  // namespace
 }  // namespace enemy_testing

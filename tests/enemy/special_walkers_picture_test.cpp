@@ -18,7 +18,7 @@ constexpr float kHalfFaded = 0.55f;  // opacity of the ghost in the picture
 
 TEST(SpecialWalkersPicture, BesideTheHeroInAForestRoom) {
   std::vector<std::string> rows(11, std::string(30, '.'));
-  rows[10][5] = 'k';
+  rows[10][5] = 't';
   rows[10][10] = 'S';
   rows[10][14] = 'r';
   rows[10][18] = 'j';
