@@ -1,10 +1,14 @@
 #include "enemy/components.h"
 
 #include "enemy/bee/bee_control.h"
+#include "enemy/cat/cat_control.h"
 #include "enemy/crab/crab_control.h"
 #include "enemy/enemy_trigger.h"
+#include "enemy/fire_root/fire_root_control.h"
 #include "enemy/fish/fish_control.h"
+#include "enemy/frog/frog_control.h"
 #include "enemy/gangster/gangter_control.h"
+#include "enemy/ghost/ghost_control.h"
 #include "enemy/hedgehog/hedgehog_control.h"
 #include "enemy/ladybug/ladybug_control.h"
 #include "enemy/snow_ice/snow_ice_control.h"
@@ -20,6 +24,10 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<SnowIceControl>("SnowIceControl");
   registry.Add<CrabControl>("CrabControl");
   registry.Add<FishControl>("FishControl");
+  registry.Add<CatControl>("CatControl");
+  registry.Add<FireRootControl>("FireRootControl");
+  registry.Add<FrogControl>("FrogControl");
+  registry.Add<GhostControl>("GhostControl");
 }
 
 }  // namespace nubo

@@ -42,14 +42,22 @@ engine::Vec2 PatrolCreep::Size() const {
 }
 
 void PatrolCreep::Update_Move() {
-  Move* mover = MoveControl();
-  if (IsDie() || !IsActive() || !mover || !CanMove()) return;
-  const MoveResult step = mover->Moving();
-  if (step.directionState != Direction()) SetDirection(step.directionState);
+  if (IsDie() || !IsActive() || !MoveControl() || !CanMove()) return;
+  const MoveResult step = StepMover();
   if (step.moveState == nubo::MoveState::Moving)
     SetAnim_Move();
   else
     SetAnim_Idle();
+  Translate(step);
+}
+
+MoveResult PatrolCreep::StepMover() {
+  const MoveResult step = MoveControl()->Moving();
+  if (step.directionState != Direction()) SetDirection(step.directionState);
+  return step;
+}
+
+void PatrolCreep::Translate(const MoveResult& step) {
   GetObject().SetPosition(GetObject().Position() + engine::Vec2{step.deltaX, step.deltaY});
 }
 
@@ -75,6 +83,11 @@ engine::Routine PatrolCreep::FallAndVanish(FallDeath fall) {
       skeleton->SetTimeScale(fall.speed);
   }
   co_await engine::Seconds(wait);
+  if (fall.rest > 0) co_await engine::Seconds(fall.rest);
+  co_await Fall(fall);
+}
+
+engine::Routine PatrolCreep::Fall(FallDeath fall) {
   // The body collider is already off, so the body falls through the ground.
   if (engine::Rigidbody* body = Rigi2D()) {
     body->SetGravityScale(fall.gravityScale);

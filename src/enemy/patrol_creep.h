@@ -17,12 +17,14 @@ class Skeleton;
 namespace nubo {
 
 /// How a creep's fall-and-vanish death goes: its die animation played `speed` times as fast (by the
-/// skeleton's own speed, or by its tracks' where `onTracks`), then a fall through the ground under
+/// skeleton's own speed, or by its tracks' where `onTracks`), a rest of `rest` seconds lying still,
+/// then a fall through the ground under
 /// `gravityScale`, from `velocity` where one is given, thrown by `impulse`, and held by the extra
 /// `constraints` (engine::RigidbodyConstraints) on the way down.
 struct FallDeath {
   float speed = 1;
   bool onTracks = false;
+  float rest = 0;  // seconds
   float gravityScale = 5;
   std::optional<engine::Vec2> velocity = engine::Vec2{0, -1};
   int constraints = 0;
@@ -42,6 +44,8 @@ class PatrolCreep : public CreepControl, public IMoveData {
   void Describe(engine::Fields& fields) override;
   void Start() override;
   void FixedUpdate() override { Update_Move(); }
+  /// One patrol step; a kind with its own step replaces it.
+  virtual void Update_Move();
 
   engine::BoxCollider* GetBoxCollider() const;
   Move* MoveControl() const;
@@ -61,12 +65,20 @@ class PatrolCreep : public CreepControl, public IMoveData {
  protected:
   /// A kind's extra reason to stand still this step.
   virtual bool CanMove() const { return true; }
-  void Update_Move();
+  /// Asks the mover for this step and turns to the facing it gives.
+  MoveResult StepMover();
+  /// Moves the object by a step's deltas.
+  void Translate(const MoveResult& step);
   void SetAnim_Idle();
   void SetAnim_Move();
+  const std::string& AnimIdle() const { return animIdle; }
+  const std::string& AnimMove() const { return animMove; }
+  const std::string& AnimDie() const { return animDie; }
   void OnDie() override { SetAnim_Die(); }
   void SetAnim_Die() { Run(FallAndVanish(fallDeath)); }
   engine::Routine FallAndVanish(FallDeath fall);
+  /// The end of a death: the fall through the ground, a second, and the object goes.
+  engine::Routine Fall(FallDeath fall);
 
  private:
   engine::Ref<engine::Skeleton> skeAnim;

@@ -6,7 +6,7 @@
 ///
 /// Rows are drawn in characters, top row first: '#' ground, 'S' the hero's feet, and the creeps by the
 /// level legend's marks: 'l' a ladybug, 'b' a bee, 'g' a gangster, 'h' a hedgehog, 'i' a snow ice,
-/// 'k' a crab, 'f' a fish.
+/// 'k' a crab, 'f' a fish, 't' a cat, 'r' a fire root, 'j' a frog, 'w' a ghost.
 
 #include <gtest/gtest.h>
 
@@ -50,7 +50,8 @@ inline const std::map<char, std::string>& CreepMarks() {
   static const std::map<char, std::string> marks{
       {'l', "prefabs/creep/ladybug"},  {'b', "prefabs/creep/bee"},      {'g', "prefabs/creep/gangster"},
       {'h', "prefabs/creep/hedgehog"}, {'i', "prefabs/creep/snow_ice"}, {'k', "prefabs/creep/crab"},
-      {'f', "prefabs/creep/fish"}};
+      {'f', "prefabs/creep/fish"},     {'t', "prefabs/creep/cat"},      {'r', "prefabs/creep/fire_root"},
+      {'j', "prefabs/creep/frog"},     {'w', "prefabs/creep/ghost"}};
   return marks;
 }
 
@@ -141,9 +142,18 @@ struct CreepRoom {
     auto gun = engine->Assets().Load("Zandrel/Gun/" + gunName, error);
     EXPECT_TRUE(gun) << error;
     nubo->Startup(properties, skin.get(), gun.get(), nullptr, {}, {}, 0);
+    properties->SetNubo(nubo);  // as the game's start hands him to the level
     nubo->SetIsEnableInput(true);
     nubo->OnChange_Map({start.x, start.y + Props().Height() / 2}, map);
     Frame();
+  }
+
+  /// The first creep of kind T.
+  template <class T>
+  T* First() const {
+    for (nubo::CreepControl* creep : creeps)
+      if (auto* kind = dynamic_cast<T*>(creep)) return kind;
+    return nullptr;
   }
 
   nubo::LevelControl* Build(const std::string& text) {
