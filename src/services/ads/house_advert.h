@@ -1,0 +1,41 @@
+#pragma once
+/// The house advert's screen: a world of the game, a countdown and a close button.
+
+#include <string>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/ui/ui_text.h"
+
+namespace nubo::ads {
+
+/// Covers the whole screen and takes every finger while it shows; game time stands still under it.
+/// Watched to the end of its countdown it earns the reward; closing it earlier earns nothing.
+class HouseAdvert final : public engine::Component {
+ public:
+  void Describe(engine::Fields& fields) override {
+    fields("countdown", countdown);
+    fields("txtCountdown", txtCountdown);
+    fields("objEarned", objEarned);
+    fields.Handler("OnClick_Close", [this] { OnClick_Close(); });
+  }
+  void OnDestroy() override { ResumeGame(); }
+
+  /// Starts the countdown for the advert of `unit`.
+  void Play(std::string unit);
+  void OnClick_Close();
+
+ private:
+  engine::Routine Countdown();
+  void ResumeGame();
+
+  int countdown = 5;  // seconds of real time until the reward is earned
+  engine::Ref<engine::UiText> txtCountdown;
+  engine::Ref<engine::Object> objEarned;  // shown in place of the countdown once the reward is earned
+  std::string unit_;
+  float timeScaleBefore_ = 1;
+  bool suspended_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace nubo::ads
