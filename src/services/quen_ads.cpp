@@ -6,12 +6,17 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/device.h"
+#include "services/quen_manager.h"
 
 namespace nubo::Tolvik {
 
 Quen_Ads* Quen_Ads::Current() { return engine::Singleton<Quen_Ads>::Get(); }
 
 void Quen_Ads::OnCreate() {
+  // A second services object is on its way out: its advert must not take the place of the living one.
+  if (const Quen_Manager* manager = GetObject().Find<Quen_Manager>();
+      manager && manager != Quen_Manager::Instance())
+    return;
   engine::Singleton<Quen_Ads>::ClaimNewest(*this);
   engine::Device& device = GetEngine().Device();
   RewardAdUnitId = device.Setting(kUnitSetting);

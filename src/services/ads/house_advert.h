@@ -24,6 +24,7 @@ class HouseAdvert final : public engine::Component {
   /// Starts the countdown for the advert of `unit`.
   void Play(std::string unit);
   void OnClick_Close();
+  bool Closed() const { return closed_; }
 
  private:
   engine::Routine Countdown();

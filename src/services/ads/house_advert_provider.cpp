@@ -17,9 +17,13 @@ void HouseAdvertProvider::Load(const std::string& unit) {
   }
 }
 
-bool HouseAdvertProvider::Ready(const std::string& /*unit*/) const { return loaded_ && !showing_; }
+bool HouseAdvertProvider::Ready(const std::string& /*unit*/) const { return loaded_; }
 
 void HouseAdvertProvider::Show(const std::string& unit) {
+  if (showing_ && !showing_->Closed()) {
+    Advertising::Get().Rewarded().displayFailed(unit, {kErrorCannotShow, "an advert is showing already"});
+    return;
+  }
   loaded_ = false;
   engine::Object* made = engine::Engine::Current().Assets().Prefabs().Instantiate(kPrefab);
   HouseAdvert* advert = made ? made->FindInChildren<HouseAdvert>(true) : nullptr;
