@@ -47,7 +47,7 @@ constexpr engine::Vec2 kPushGameIconPivot{0.5f, 0.5f};
 Quen_Manager* Quen_Manager::Instance() { return engine::Singleton<Quen_Manager>::Get(); }
 
 void Quen_Manager::OnCreate() {
-  if (engine::Singleton<Quen_Manager>::ClaimFirst(*this)) GetObject().Root()->SetPersistent(true);
+  if (engine::Singleton<Quen_Manager>::ClaimFirst(*this)) GetObject().SetPersistent(true);
 }
 
 void Quen_Manager::OnDestroy() { engine::Singleton<Quen_Manager>::ReleaseIfSelf(*this); }

@@ -14,6 +14,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/links.h"
 #include "engine/platform/settings_store.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
@@ -239,6 +240,18 @@ TEST_F(AdvertsTest, TheServicesLiveAcrossScenesAndASecondCopyLeavesTheFirstInCha
   EXPECT_EQ(e->FindAll<Quen_Manager>(true).size(), 1u);
   EXPECT_EQ(e->FindAll<nubo::Tolvik::AnalyticsStarter>(true).size(), 1u);
   EXPECT_TRUE(Quen_Manager::AdsReward_Ready());
+}
+
+TEST_F(AdvertsTest, TheServicesLeaveTheFirstSceneAndOnlyThemselvesOutliveIt) {
+  e = testing_support::MakeLogicEngine();
+  e->Log().SetEcho(false);
+  e->Assets().Prefabs().Instantiate("scenes/intro");
+  Frames(2);
+  Quen_Manager* manager = Quen_Manager::Instance();
+  ASSERT_NE(manager, nullptr);
+  e->ClearScene();
+  EXPECT_EQ(Quen_Manager::Instance(), manager);
+  EXPECT_TRUE(e->FindAll<engine::Camera>(true).empty()) << "the scene around the services stays behind";
 }
 
 // The advert the game ships with, played as a player plays it: fingers on the real hit test.
