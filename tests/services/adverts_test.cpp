@@ -15,6 +15,7 @@
 #include "engine/platform/links.h"
 #include "engine/platform/settings_store.h"
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
@@ -280,9 +281,14 @@ class HouseAdvertTest : public AdvertsTest {
 
 TEST_F(HouseAdvertTest, ItStopsTheGameTakesEveryFingerAndClosingEarlyEarnsNothing) {
   ASSERT_TRUE(Quen_Manager::AdsReward_Ready());
-  engine::Object& button = e->CreateObject("Shop");  // a screen's button under the advert
+  // A screen's pause button, bound to a key as well, lies under the advert.
+  engine::Object& screen = e->CreateObject("Pause");
+  auto& pause = screen.Add<engine::Button>();
+  pause.SetKey("Escape");
+  int paused = 0;
+  pause.AddListener(screen, [&paused] { ++paused; });
   Answers answers;
-  Show("ShopSkill", 2, answers, button);
+  Show("ShopSkill", 2, answers, screen);
   ASSERT_NE(Advert(), nullptr);
   EXPECT_EQ(e->TimeScale(), 0);
   Frames(60);
@@ -292,12 +298,23 @@ TEST_F(HouseAdvertTest, ItStopsTheGameTakesEveryFingerAndClosingEarlyEarnsNothin
   engine::Graphic* hit = e->Ui().Raycast({640, 360}, &canvas);
   ASSERT_NE(hit, nullptr);
   EXPECT_EQ(&hit->GetObject(), Advert());
+  // And it takes the keyboard too.
+  for (bool down : {true, false}) {
+    e->Input().KeyEvent("Escape", down);
+    Frames(1);
+  }
+  EXPECT_EQ(paused, 0);
 
   Tap(*Advert()->FindPath("Close"));
   EXPECT_EQ(answers.heard, std::vector<bool>{false});
   EXPECT_EQ(e->TimeScale(), 1);
   EXPECT_EQ(Advert(), nullptr);
   EXPECT_TRUE(Quen_Manager::AdsReward_Ready()) << "the next advert is loaded";
+  for (bool down : {true, false}) {
+    e->Input().KeyEvent("Escape", down);
+    Frames(1);
+  }
+  EXPECT_EQ(paused, 1) << "the keyboard is the game's again";
 }
 
 TEST_F(HouseAdvertTest, WatchedToTheEndOfItsCountdownItEarnsTheReward) {

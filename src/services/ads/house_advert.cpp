@@ -1,6 +1,7 @@
 #include "services/ads/house_advert.h"
 
 #include "engine/core/engine.h"
+#include "engine/ui/input.h"
 #include "services/ads/advertising.h"
 
 namespace nubo::ads {
@@ -10,6 +11,7 @@ void HouseAdvert::Play(std::string unit) {
   engine::Engine& engine = GetEngine();
   timeScaleBefore_ = engine.TimeScale();
   engine.SetTimeScale(0);
+  engine.Input().SetKeysTaken(true);
   suspended_ = true;
   Run(Countdown());
 }
@@ -37,6 +39,7 @@ void HouseAdvert::ResumeGame() {
   if (!suspended_) return;
   suspended_ = false;
   GetEngine().SetTimeScale(timeScaleBefore_);
+  GetEngine().Input().SetKeysTaken(false);
 }
 
 }  // namespace nubo::ads

@@ -9,7 +9,7 @@
 
 namespace nubo::ads {
 
-/// Covers the whole screen and takes every finger while it shows; game time stands still under it.
+/// Covers the whole screen and takes every finger and key while it shows; game time stands still under it.
 /// Watched to the end of its countdown it earns the reward; closing it earlier earns nothing.
 class HouseAdvert final : public engine::Component {
  public:
