@@ -237,6 +237,17 @@ TEST_F(MoreGamesTest, TheRotatingIconShowsTheOtherGamesNeverThisOneAndMoreGamesO
   EXPECT_EQ(server.Served("icon/self"), 0);
 }
 
+TEST_F(MoreGamesTest, AListedLinkThatIsNotAWebLinkIsNeverOpened) {
+  server.SetList(List("self", App("intent://install;end", "racer", "Racer")));
+  Launch();
+  engine::Image& image = IconImage();
+  bool complete = false;
+  Quen_Manager::MoreGame_LoadImage(image, {image, [&complete] { complete = true; }});
+  ASSERT_TRUE(Pump([&] { return complete; }));
+  Quen_Manager::MoreGame();
+  EXPECT_TRUE(e->Links().Opened().empty());
+}
+
 TEST_F(MoreGamesTest, AListThatCannotBeReadLeavesNothingToShowOrOpen) {
   struct Case {
     const char* name;
