@@ -11,11 +11,11 @@
 #include "engine/platform/links.h"
 #include "engine/platform/settings_store.h"
 #include "services/log_manager.h"
-#include "services/net/remote_config_manager.h"
 #include "services/picture_download.h"
 #include "services/quen_ads.h"
 #include "services/quen_interface.h"
 #include "services/quen_push_more_games.h"
+#include "services/remote_config_manager.h"
 
 namespace nubo::Tolvik {
 
@@ -31,11 +31,6 @@ struct PushGameOffer {
 
 PushGameOffer& Offer() { return engine::Engine::Current().State<PushGameOffer>(); }
 engine::SettingsStore& Store() { return engine::Engine::Current().Settings(); }
-
-const WexNetWork::DataRemote* RemoteData() {
-  const auto& data = WexNetWork::RemoteConfigManager::Config().data;
-  return data ? &*data : nullptr;
-}
 
 std::string ListKey(int index) { return fmt::format(fmt::runtime(Quen_Manager::KEY_PUSH_GAME_LIST), index); }
 
@@ -99,23 +94,19 @@ void Quen_Manager::ShowRewarded(const std::string& where, int level, engine::Own
 }
 
 std::string Quen_Manager::PushGame_GameName() {
-  const auto* data = RemoteData();
-  return data ? data->Android_PushGame_GameName : std::string();
+  return RemoteConfigManager::Value(&DataRemote::Android_PushGame_GameName, "");
 }
 
 std::string Quen_Manager::PushGame_GameLink() {
-  const auto* data = RemoteData();
-  return data ? data->Android_PushGame_GameLink : std::string();
+  return RemoteConfigManager::Value(&DataRemote::Android_PushGame_GameLink, "");
 }
 
 std::string Quen_Manager::PushGame_GameIconLink() {
-  const auto* data = RemoteData();
-  return data ? data->Android_PushGame_GameIconLink : std::string();
+  return RemoteConfigManager::Value(&DataRemote::Android_PushGame_GameIconLink, "");
 }
 
 int Quen_Manager::PushGame_RewardCoin() {
-  const auto* data = RemoteData();
-  return data ? data->Android_PushGame_Reward : kPushGameRewardFallback;
+  return RemoteConfigManager::Value(&DataRemote::Android_PushGame_Reward, kPushGameRewardFallback);
 }
 
 bool Quen_Manager::PushGame_CurrentDone() { return Offer().done; }

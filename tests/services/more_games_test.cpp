@@ -18,16 +18,15 @@
 #include "engine/core/log.h"
 #include "engine/platform/links.h"
 #include "engine/ui/image.h"
-#include "services/net/remote_config_manager.h"
 #include "services/quen_manager.h"
+#include "services/remote_config_manager.h"
 #include "support/test_engine.h"
 
 namespace {
 
+using nubo::DataRemote;
+using nubo::RemoteConfigManager;
 using nubo::Tolvik::Quen_Manager;
-using nubo::WexNetWork::DataRemote;
-using nubo::WexNetWork::RemoteConfigData;
-using nubo::WexNetWork::RemoteConfigManager;
 
 constexpr const char* kAppId = "com.nubo.game";
 constexpr const char* kRacer = "https://store.example/details?id=com.other.racer";
