@@ -1,8 +1,10 @@
 #include "services/ads/house_advert.h"
 
+#include "data/data_manager.h"
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "services/ads/advertising.h"
+#include "toolkit/sound/sound_manager.h"
 
 namespace nubo::ads {
 
@@ -13,6 +15,13 @@ void HouseAdvert::Play(std::string unit) {
   engine.SetTimeScale(0);
   engine.Input().SetKeysTaken(true);
   suspended_ = true;
+  SoundManager* sound = SoundManager::Instance();
+  musicPaused_ = sound && sound->IsMusicPlay();
+  if (musicPaused_) sound->Background_Pause();
+  if (musicAdvert) {
+    musicAdvert->SetMute(!GameSetting::IsMusic());
+    musicAdvert->Play();
+  }
   Run(Countdown());
 }
 
@@ -23,6 +32,7 @@ engine::Routine HouseAdvert::Countdown() {
   }
   if (txtCountdown) txtCountdown->GetObject().SetActive(false);
   if (objEarned) objEarned->SetActive(true);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipEarned);
   Advertising::Get().Rewarded().rewardReceived(unit_);
 }
 
@@ -40,6 +50,9 @@ void HouseAdvert::ResumeGame() {
   suspended_ = false;
   GetEngine().SetTimeScale(timeScaleBefore_);
   GetEngine().Input().SetKeysTaken(false);
+  if (musicAdvert) musicAdvert->Stop();
+  if (SoundManager* sound = SoundManager::Instance(); sound && musicPaused_) sound->Background_Unpause();
+  musicPaused_ = false;
 }
 
 }  // namespace nubo::ads
