@@ -35,9 +35,11 @@ class Input : public System {
   void FocusEvent(bool focused);
 
   // Read by game and UI code during the frame.
-  bool Key(const std::string& key) const { return held_.count(key) != 0; }
-  bool KeyDown(const std::string& key) const { return pressed_.count(key) != 0; }
-  bool KeyUp(const std::string& key) const { return released_.count(key) != 0; }
+  bool Key(const std::string& key) const { return !keysTaken_ && held_.count(key) != 0; }
+  bool KeyDown(const std::string& key) const { return !keysTaken_ && pressed_.count(key) != 0; }
+  bool KeyUp(const std::string& key) const { return !keysTaken_ && released_.count(key) != 0; }
+  /// While taken, every key reads as up to the game: a full-screen advert takes the keyboard too.
+  void SetKeysTaken(bool taken) { keysTaken_ = taken; }
   /// Every finger that is down or changed this frame.
   const std::vector<Touch>& Touches() const { return touches_; }
   /// Wheel movement this frame, with the pointer's position.
@@ -57,6 +59,7 @@ class Input : public System {
   Vec2 wheelPosition_;
   std::string typed_;
   bool focused_ = true;
+  bool keysTaken_ = false;
 };
 
 }  // namespace engine
