@@ -2,13 +2,10 @@
 // kunai and a bumped box do to each of them out of hiding and hidden; then their cycles and the
 // plaice's leap.
 
-#include <functional>
-
-#include "creep_room.h"
+#include "creep_touch.h"
 #include "enemy/burrower/burrower_control.h"
 #include "enemy/carnivorous_flower/carnivorous_flower_control.h"
 #include "enemy/plaice/plaice_control.h"
-#include "gameplay/hero/gun/nubo_gun.h"
 
 namespace enemy_testing {
 namespace {
@@ -18,27 +15,7 @@ using nubo::CarnivorousFlowerControl;
 using nubo::PlaiceControl;
 using nubo::PopupCreep;
 
-constexpr float kBounced = 6;  // units per second upward: only a stomp's bounce gives this much
-
-/// One creep of the mark's kind in the middle of the floor, the hero far to the left.
-CreepRoom PopupRoom(char mark, const std::string& gun = "heart") {
-  std::vector<std::string> rows = Floor();
-  rows[7][12] = mark;
-  rows[7][1] = 'S';
-  return CreepRoom(rows, false, {}, gun);
-}
-
-/// Runs frames until `done` holds; false when it never did.
-bool RunUntil(CreepRoom& room, const std::function<bool()>& done, int maxFrames = 900) {
-  for (int i = 0; i < maxFrames; ++i) {
-    if (done()) return true;
-    room.Frame();
-  }
-  return done();
-}
-
 enum class Phase { Out, Hidden, Rising, Dropping };
-enum class Touch { Stomp, Side, Mega, Kunai, Box };
 
 /// Brings the creep to the phase: out (and still for a while), hidden after its first time out,
 /// or for the plaice a leap that is still rising or already dropping.
@@ -61,36 +38,13 @@ bool Reach(CreepRoom& room, PopupCreep& creep, Phase phase) {
   return false;
 }
 
-void Apply(CreepRoom& room, PopupCreep& creep, Touch touch, Phase phase) {
+/// Where a rising hero's feet meet a leaping plaice: level with it while it rises (it rises a
+/// little meanwhile), below it while it drops onto him.
+std::optional<engine::Vec2> SideFeet(const PopupCreep& creep, Phase phase) {
   const engine::Vec2 at = creep.Position();
-  const float top = room.TriggerTop(creep);
-  switch (touch) {
-    case Touch::Stomp:
-      room.Arrive({at.x, top + 0.05f}, {0, -6});
-      break;
-    case Touch::Mega:
-      room.Props().SetTime_Mega(5);
-      [[fallthrough]];
-    case Touch::Side:
-      if (phase == Phase::Rising)           // into a hero level with it: his middle above its centre
-        room.Arrive({at.x, at.y}, {0, 4});  // it rises a little meanwhile
-      else if (phase == Phase::Dropping)    // onto a hero below it, rising into it
-        room.Arrive({at.x, at.y - 1.f}, {0, 4});
-      else
-        room.Arrive({at.x, top - 0.3f}, {0, 4});
-      break;
-    case Touch::Kunai:
-      room.properties->SetData_GunFreeFire(true);
-      room.PlaceHero({at.x - 2.5f, room.start.y});
-      room.Frame();
-      room.nubo->GetNuboGun()->OnInput_Fire();
-      room.Frames(25);
-      break;
-    case Touch::Box:
-      creep.OnBox_Attack();
-      room.Frame();
-      break;
-  }
+  if (phase == Phase::Rising) return engine::Vec2{at.x, at.y};
+  if (phase == Phase::Dropping) return engine::Vec2{at.x, at.y - 1.f};
+  return {};
 }
 
 struct Hit {
@@ -108,18 +62,12 @@ class PopupHit : public ::testing::TestWithParam<Hit> {};
 
 TEST_P(PopupHit, Resolves) {
   const Hit& h = GetParam();
-  CreepRoom room = PopupRoom(h.mark, h.touch == Touch::Kunai ? "kunai" : "heart");
+  CreepRoom room = OneCreepRoom(h.mark, h.touch == Touch::Kunai ? "kunai" : "heart");
   ASSERT_EQ(room.creeps.size(), 1u);
   auto& creep = dynamic_cast<PopupCreep&>(*room.creeps[0]);
   ASSERT_TRUE(Reach(room, creep, h.phase));
-  Apply(room, creep, h.touch, h.phase);
-
-  EXPECT_EQ(creep.IsDie(), h.dies);
-  EXPECT_EQ(room.Score(), h.dies ? creep.RewardScore() : 0);
-  EXPECT_EQ(room.nubo->IsPlaying(), h.heroPlays);
-  if (h.heroPlays && h.touch != Touch::Kunai && h.touch != Touch::Box) {
-    EXPECT_EQ(room.HeroBody().Velocity().y > kBounced, h.bounces);
-  }
+  Apply(room, creep, h.touch, SideFeet(creep, h.phase));
+  ExpectOutcome(room, creep, h.touch, h.dies, h.heroPlays, h.bounces);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -155,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Hit>& p) { return std::string(p.param.name); });
 
 TEST(FlowerCycle, RisesStaysOutSinksAndStaysHiddenForItsTimes) {
-  CreepRoom room = PopupRoom('Y');
+  CreepRoom room = OneCreepRoom('Y');
   auto* flower = room.First<CarnivorousFlowerControl>();
   ASSERT_TRUE(flower);
   const engine::Vec2 home = flower->StartPosition();
@@ -179,7 +127,7 @@ TEST(FlowerCycle, RisesStaysOutSinksAndStaysHiddenForItsTimes) {
 }
 
 TEST(FlowerDeath, ADeadFlowerSinksHomeThreeTimesAsFastAndGoes) {
-  CreepRoom room = PopupRoom('Y');
+  CreepRoom room = OneCreepRoom('Y');
   auto* flower = room.First<CarnivorousFlowerControl>();
   const engine::Ref<CarnivorousFlowerControl> alive(flower);
   ASSERT_TRUE(Reach(room, *flower, Phase::Out));
@@ -193,7 +141,7 @@ TEST(FlowerDeath, ADeadFlowerSinksHomeThreeTimesAsFastAndGoes) {
 }
 
 TEST(HangingFlower, ComesDownOutOfTheCeilingAndGoesBackUp) {
-  CreepRoom room = PopupRoom('y');
+  CreepRoom room = OneCreepRoom('y');
   auto* flower = room.First<CarnivorousFlowerControl>();
   EXPECT_NEAR(flower->TagetPosition().y - flower->StartPosition().y, -1.35f, 1e-4f);
   ASSERT_TRUE(Reach(room, *flower, Phase::Out));
@@ -202,7 +150,7 @@ TEST(HangingFlower, ComesDownOutOfTheCeilingAndGoesBackUp) {
 }
 
 TEST(BurrowerCycle, WarnsPopsUpGoesDownAndIsHarmfulFromTheWarningUntilItIsDown) {
-  CreepRoom room = PopupRoom('U');
+  CreepRoom room = OneCreepRoom('U');
   auto* burrower = room.First<BurrowerControl>();
   engine::Skeleton* skin = burrower->SkeAnim();
   room.Frames(20);
@@ -230,7 +178,7 @@ TEST(BurrowerCycle, WarnsPopsUpGoesDownAndIsHarmfulFromTheWarningUntilItIsDown) 
 }
 
 TEST(BurrowerDeath, KilledDuringItsWarningItScoresAndDiesWhereItIs) {
-  CreepRoom room = PopupRoom('U');
+  CreepRoom room = OneCreepRoom('U');
   auto* burrower = room.First<BurrowerControl>();
   const engine::Ref<BurrowerControl> alive(burrower);
   ASSERT_TRUE(RunUntil(room, [&] { return burrower->IsOut(); }));
@@ -250,7 +198,7 @@ TEST(BurrowerDeath, KilledDuringItsWarningItScoresAndDiesWhereItIs) {
 }
 
 TEST(PlaiceLeap, WaitsHiddenLeapsToARandomSideDropsBackAndHidesWhereItWaited) {
-  CreepRoom room = PopupRoom('J');
+  CreepRoom room = OneCreepRoom('J');
   auto* plaice = room.First<PlaiceControl>();
   engine::Object& skin = plaice->SkeAnim()->GetObject();
   room.Frame();
