@@ -93,6 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         Hit{"BurrowerOutDiesToABox", 'U', Phase::Out, Touch::Box, true, true, false},
         Hit{"BurrowerHiddenIgnoresAStomp", 'U', Phase::Hidden, Touch::Stomp, false, true, false},
         Hit{"BurrowerHiddenIgnoresASideTouch", 'U', Phase::Hidden, Touch::Side, false, true, false},
+        Hit{"BurrowerHiddenIgnoresAKunai", 'U', Phase::Hidden, Touch::Kunai, false, true, false},
         Hit{"BurrowerHiddenIgnoresABox", 'U', Phase::Hidden, Touch::Box, false, true, false},
         // The plaice rising into a hero level with it is stomped; dropping, it bites.
         Hit{"PlaiceRisingIntoAHeroDies", 'J', Phase::Rising, Touch::Side, true, true, true},
