@@ -56,6 +56,7 @@ struct Hit {
   bool dies = false;
   bool heroPlays = true;
   bool bounces = false;
+  friend void PrintTo(const Hit& hit, std::ostream* out) { *out << hit.name; }
 };
 
 class PopupHit : public ::testing::TestWithParam<Hit> {};

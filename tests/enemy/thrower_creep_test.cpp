@@ -28,6 +28,7 @@ struct Hit {
   bool dies;
   bool heroPlays;
   bool bounces;
+  friend void PrintTo(const Hit& hit, std::ostream* out) { *out << hit.name; }
 };
 
 class ThrowerHit : public ::testing::TestWithParam<Hit> {};
