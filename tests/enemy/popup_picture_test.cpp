@@ -20,6 +20,7 @@ TEST(PopupPicture, BesideTheHeroInAForestRoom) {
   rows[10][10] = 'U';
   rows[10][13] = 'R';
   rows[10][21] = 'Z';
+  rows[4].replace(15, 3, "###");  // a ledge two tiles thick hides the hanging flower
   rows[5].replace(15, 3, "###");
   rows[6][16] = 'y';
   for (int r = 0; r < 4; ++r) rows.emplace_back(30, '#');
