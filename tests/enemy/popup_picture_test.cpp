@@ -39,9 +39,9 @@ TEST(PopupPicture, BesideTheHeroInAForestRoom) {
     sprite.SetSortingLayer(engine::SortingLayer::Background);
     sprite.SetSortingOrder(i);
   }
-  auto* flower = room.Creep<nubo::CarnivorousFlowerControl>();
-  auto* burrower = room.Creep<nubo::BurrowerControl>();
-  auto* plaice = room.Creep<nubo::PlaiceControl>();
+  auto* flower = room.First<nubo::CarnivorousFlowerControl>();
+  auto* burrower = room.First<nubo::BurrowerControl>();
+  auto* plaice = room.First<nubo::PlaiceControl>();
   // Wait for a moment when the flower is all the way out, the burrower up and the plaice in the air.
   const auto posed = [&] {
     return flower->GetObject().Position() == flower->TagetPosition() && burrower->IsIdle() &&
