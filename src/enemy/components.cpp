@@ -1,6 +1,8 @@
 #include "enemy/components.h"
 
 #include "enemy/bee/bee_control.h"
+#include "enemy/burrower/burrower_control.h"
+#include "enemy/carnivorous_flower/carnivorous_flower_control.h"
 #include "enemy/cat/cat_control.h"
 #include "enemy/crab/crab_control.h"
 #include "enemy/enemy_trigger.h"
@@ -11,7 +13,12 @@
 #include "enemy/ghost/ghost_control.h"
 #include "enemy/hedgehog/hedgehog_control.h"
 #include "enemy/ladybug/ladybug_control.h"
+#include "enemy/plaice/plaice_control.h"
+#include "enemy/predator/arow_control.h"
+#include "enemy/predator/predator_control.h"
 #include "enemy/snow_ice/snow_ice_control.h"
+#include "enemy/snow_monster/snow_bullet_control.h"
+#include "enemy/snow_monster/snow_monster_control.h"
 
 namespace nubo {
 
@@ -28,6 +35,14 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<FireRootControl>("FireRootControl");
   registry.Add<FrogControl>("FrogControl");
   registry.Add<GhostControl>("GhostControl");
+  registry.Add<CarnivorousFlowerControl>("CarnivorousFlowerControl");
+  registry.Add<CarnivorousFlowerDownControl>("CarnivorousFlowerDownControl");
+  registry.Add<BurrowerControl>("BurrowerControl");
+  registry.Add<PlaiceControl>("PlaiceControl");
+  registry.Add<PredatorControl>("PredatorControl");
+  registry.Add<ArowControl>("ArowControl");
+  registry.Add<SnowMonsterControl>("SnowMonsterControl");
+  registry.Add<SnowBulletControl>("SnowBulletControl");
 }
 
 }  // namespace nubo

@@ -1,6 +1,7 @@
 #include "enemy/patrol_creep.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/anim/skeleton.h"
 #include "engine/physics/collider.h"
@@ -73,30 +74,32 @@ void PatrolCreep::SetAnim_Move() {
   moveState = nubo::MoveState::Moving;
 }
 
-engine::Routine PatrolCreep::FallAndVanish(FallDeath fall) {
+engine::Routine FallAndVanish(engine::Ref<CreepControl> creep, engine::Ref<engine::Skeleton> skeleton,
+                              std::string animDie, FallDeath fall) {
   float wait = 0;
-  if (engine::Skeleton* skeleton = skeAnim.Get()) {
-    wait = skeleton->SetAnimation(0, animDie, false).Length() / fall.speed;
+  if (engine::Skeleton* skin = skeleton.Get()) {
+    wait = skin->SetAnimation(0, animDie, false).Length() / fall.speed;
     if (fall.onTracks)
-      skeleton->SetTracksTimeScale(fall.speed);
+      skin->SetTracksTimeScale(fall.speed);
     else
-      skeleton->SetTimeScale(fall.speed);
+      skin->SetTimeScale(fall.speed);
   }
   co_await engine::Seconds(wait);
   if (fall.rest > 0) co_await engine::Seconds(fall.rest);
-  co_await Fall(fall);
+  co_await Fall(std::move(creep), fall);
 }
 
-engine::Routine PatrolCreep::Fall(FallDeath fall) {
+engine::Routine Fall(engine::Ref<CreepControl> creep, FallDeath fall) {
+  if (!creep) co_return;
   // The body collider is already off, so the body falls through the ground.
-  if (engine::Rigidbody* body = Rigi2D()) {
+  if (engine::Rigidbody* body = creep->Rigi2D()) {
     body->SetGravityScale(fall.gravityScale);
     if (fall.velocity) body->SetVelocity(*fall.velocity);
     if (fall.constraints) body->SetConstraints(body->Constraints() | fall.constraints);
     if (fall.impulse != engine::Vec2{}) body->AddImpulse(fall.impulse);
   }
   co_await engine::Seconds(kFallTime);
-  GetObject().Destroy();
+  if (creep) creep->GetObject().Destroy();
 }
 
 }  // namespace nubo

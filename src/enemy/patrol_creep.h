@@ -16,6 +16,9 @@ class Skeleton;
 
 namespace nubo {
 
+/// Seconds a dead creep falls before its object goes.
+inline constexpr float kFallTime = 1;
+
 /// How a creep's fall-and-vanish death goes: its die animation played `speed` times as fast (by the
 /// skeleton's own speed, or by its tracks' where `onTracks`), a rest of `rest` seconds lying still,
 /// then a fall through the ground under
@@ -31,14 +34,18 @@ struct FallDeath {
   engine::Vec2 impulse{};  // newton seconds
 };
 
+/// The fall-and-vanish death of any creep with a skeleton, walking or not: the die animation, the
+/// rest and the fall `fall` tells, then a second later the creep's object goes.
+engine::Routine FallAndVanish(engine::Ref<CreepControl> creep, engine::Ref<engine::Skeleton> skeleton,
+                              std::string animDie, FallDeath fall);
+/// The end of such a death: the fall through the ground, a second, and the object goes.
+engine::Routine Fall(engine::Ref<CreepControl> creep, FallDeath fall);
+
 /// A creep that patrols with a mover: one mover step each physics step while it is awake and alive,
 /// turning to the mover's facing and switching between its idle and move animations. Unless its kind
 /// dies otherwise, it dies by falling away as its `FallDeath` says.
 class PatrolCreep : public CreepControl, public IMoveData {
  public:
-  /// Seconds a dead creep falls before its object goes.
-  static constexpr float kFallTime = 1;
-
   explicit PatrolCreep(FallDeath fall = {}) : fallDeath(fall) {}
 
   void Describe(engine::Fields& fields) override;
@@ -76,9 +83,8 @@ class PatrolCreep : public CreepControl, public IMoveData {
   const std::string& AnimDie() const { return animDie; }
   void OnDie() override { SetAnim_Die(); }
   void SetAnim_Die() { Run(FallAndVanish(fallDeath)); }
-  engine::Routine FallAndVanish(FallDeath fall);
-  /// The end of a death: the fall through the ground, a second, and the object goes.
-  engine::Routine Fall(FallDeath fall);
+  engine::Routine FallAndVanish(FallDeath fall) { return nubo::FallAndVanish(this, skeAnim, animDie, fall); }
+  engine::Routine Fall(FallDeath fall) { return nubo::Fall(this, fall); }
 
  private:
   engine::Ref<engine::Skeleton> skeAnim;

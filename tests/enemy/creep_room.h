@@ -6,7 +6,8 @@
 ///
 /// Rows are drawn in characters, top row first: '#' ground, 'S' the hero's feet, and the creeps by the
 /// level legend's marks: 'l' a ladybug, 'b' a bee, 'g' a gangster, 'h' a hedgehog, 'i' a snow ice,
-/// 'k' a crab, 'f' a fish, 't' a cat, 'r' a fire root, 'j' a frog, 'w' a ghost.
+/// 'k' a crab, 'f' a fish, 't' a cat, 'r' a fire root, 'j' a frog, 'w' a ghost, 'Y' a carnivorous
+/// flower, 'y' a hanging one, 'U' a burrower, 'J' a plaice, 'R' a predator, 'Z' a snow monster.
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,23 @@ constexpr float kTile = 0.68f;
 
 /// The shipped creep prefab of each creep mark.
 inline const std::map<char, std::string>& CreepMarks() {
-  static const std::map<char, std::string> marks{
-      {'l', "prefabs/creep/ladybug"},  {'b', "prefabs/creep/bee"},      {'g', "prefabs/creep/gangster"},
-      {'h', "prefabs/creep/hedgehog"}, {'i', "prefabs/creep/snow_ice"}, {'k', "prefabs/creep/crab"},
-      {'f', "prefabs/creep/fish"},     {'t', "prefabs/creep/cat"},      {'r', "prefabs/creep/fire_root"},
-      {'j', "prefabs/creep/frog"},     {'w', "prefabs/creep/ghost"}};
+  static const std::map<char, std::string> marks{{'l', "prefabs/creep/ladybug"},
+                                                 {'b', "prefabs/creep/bee"},
+                                                 {'g', "prefabs/creep/gangster"},
+                                                 {'h', "prefabs/creep/hedgehog"},
+                                                 {'i', "prefabs/creep/snow_ice"},
+                                                 {'k', "prefabs/creep/crab"},
+                                                 {'f', "prefabs/creep/fish"},
+                                                 {'t', "prefabs/creep/cat"},
+                                                 {'r', "prefabs/creep/fire_root"},
+                                                 {'j', "prefabs/creep/frog"},
+                                                 {'w', "prefabs/creep/ghost"},
+                                                 {'Y', "prefabs/creep/carnivorous_flower"},
+                                                 {'y', "prefabs/creep/carnivorous_flower_down"},
+                                                 {'U', "prefabs/creep/burrower"},
+                                                 {'J', "prefabs/creep/plaice"},
+                                                 {'R', "prefabs/creep/predator"},
+                                                 {'Z', "prefabs/creep/snow_monster"}};
   return marks;
 }
 
