@@ -1,6 +1,7 @@
 #include "enemy/components.h"
 
 #include "enemy/bee/bee_control.h"
+#include "enemy/cannon/cannon_control.h"
 #include "enemy/cat/cat_control.h"
 #include "enemy/crab/crab_control.h"
 #include "enemy/enemy_trigger.h"
@@ -9,8 +10,10 @@
 #include "enemy/frog/frog_control.h"
 #include "enemy/gangster/gangter_control.h"
 #include "enemy/ghost/ghost_control.h"
+#include "enemy/gun/gun_control.h"
 #include "enemy/hedgehog/hedgehog_control.h"
 #include "enemy/ladybug/ladybug_control.h"
+#include "enemy/laze/laze_control.h"
 #include "enemy/snow_ice/snow_ice_control.h"
 
 namespace nubo {
@@ -28,6 +31,15 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<FireRootControl>("FireRootControl");
   registry.Add<FrogControl>("FrogControl");
   registry.Add<GhostControl>("GhostControl");
+  registry.Add<CannonControl>("CannonControl");
+  registry.Add<CannonBullet>("CannonBullet");
+  registry.Add<GunControl>("GunControl");
+  registry.Add<GunBullet>("GunBullet");
+  registry.Add<LazeGunControl>("LazeGunControl");
+  registry.Add<LazeControl>("LazeControl");
+  registry.Add<LazeCollider>("LazeCollider");
+  registry.Add<StartDirectHorizontal>("StartDirectHorizontal");
+  registry.Add<StartDirectVertical>("StartDirectVertical");
 }
 
 }  // namespace nubo
