@@ -7,6 +7,7 @@
 /// Rows are drawn in characters, top row first: '#' ground, 'S' the hero's feet, and the creeps by the
 /// level legend's marks: 'l' a ladybug, 'b' a bee, 'g' a gangster, 'h' a hedgehog, 'i' a snow ice,
 /// 'k' a crab, 'f' a fish, 't' a cat, 'r' a fire root, 'j' a frog, 'w' a ghost.
+/// The turrets' and traps' marks are in kShipped (their objects in `placed`, in reading order).
 
 #include <gtest/gtest.h>
 
@@ -36,6 +37,7 @@
 #include "gameplay/i_ground.h"
 #include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
+#include "gameplay/objects/traps/trap_control.h"
 #include "support/test_engine.h"
 #include "toolkit/camera/camera_rect.h"
 
@@ -54,6 +56,18 @@ inline const std::map<char, std::string>& CreepMarks() {
       {'j', "prefabs/creep/frog"},     {'w', "prefabs/creep/ghost"}};
   return marks;
 }
+
+/// Marks for the shipped prefabs that rooms place besides the ladybug, as the level legend has them.
+struct Shipped {
+  char mark;
+  const char* prefab;
+};
+inline constexpr Shipped kShipped[] = {
+    {'K', "prefabs/creep/cannon"}, {'G', "prefabs/creep/gun"},  {'L', "prefabs/creep/laze_gun"},
+    {'^', "prefabs/trap/spikes"},  {'x', "prefabs/trap/saw"},   {'X', "prefabs/trap/saw_move"},
+    {'Y', "prefabs/trap/arrow"},   {'Q', "prefabs/trap/stone"}, {'V', "prefabs/trap/volcano"},
+    {'+', "prefabs/trap/mine"},
+};
 
 /// A ground tile, as the hero knows ground.
 class Ground final : public engine::Component, public nubo::IGround {};
@@ -82,6 +96,7 @@ struct CreepRoom {
   nubo::NuboControl* nubo = nullptr;
   std::vector<nubo::LadybugControl*> ladybugs;
   std::vector<nubo::CreepControl*> creeps;  // every creep placed, ladybugs too, row by row
+  std::vector<engine::Object*> placed;  // the kShipped marks' objects
   Vec2 start;
 
   /// A `water` room is one the hero swims in.
@@ -118,6 +133,12 @@ struct CreepRoom {
           creeps.push_back(placed->Find<nubo::CreepControl>());
           if (mark == 'l') ladybugs.push_back(placed->Find<nubo::LadybugControl>());
         }
+        for (const Shipped& kind : kShipped)
+          if (mark == kind.mark) {
+            engine::Object* made = engine->Assets().Prefabs().Instantiate(kind.prefab, room);
+            made->SetPosition(centre);
+            placed.push_back(made);
+          }
         if (mark != '#') continue;
         engine::Object& tile = engine->CreateObject("tile", room);
         tile.SetLayer(ground);
@@ -134,6 +155,10 @@ struct CreepRoom {
     engine->Assets().Prefabs().Instantiate("prefabs/sound/sound_manager");
     // The level initialises its room and the room its creeps, as a loaded level does.
     for (nubo::CreepControl* creep : creeps) map->Fill().enemies.emplace_back(creep);
+    for (engine::Object* made : placed) {
+      if (auto* enemy = made->Find<nubo::EnemyControl>()) map->Fill().enemies.emplace_back(enemy);
+      if (auto* trap = made->Find<nubo::TrapControl>()) map->Fill().traps.emplace_back(trap);
+    }
     level->Init(gameControl);
     // The shipped hero with his skin and gun, entering the room.
     nubo = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo")->Find<nubo::NuboControl>();
@@ -188,6 +213,11 @@ struct CreepRoom {
     return trigger.Position().y + trigger.Height() / 2;
   }
   int Score() const { return properties->CurrentScore(); }
+  /// The `T` of the `index`th placed object.
+  template <class T>
+  T* Placed(std::size_t index = 0) const {
+    return placed.at(index)->Find<T>();
+  }
 
   void Frame() { engine->RunFrame(false); }
   void Frames(int n) {
