@@ -206,7 +206,7 @@ struct CreepRoom {
   engine::Rigidbody& HeroBody() const { return *nubo->GetObject().Find<engine::Rigidbody>(); }
   engine::Object& Camera() const { return *room->FindPath("Camera"); }
   nubo::EnemyTrigger& TriggerOf(nubo::CreepControl& creep) const {
-    return *creep.GetObject().FindPath("Trigger")->Find<nubo::EnemyTrigger>();
+    return *creep.GetObject().FindInChildren<nubo::EnemyTrigger>();
   }
   float TriggerTop(nubo::CreepControl& creep) const {
     nubo::EnemyTrigger& trigger = TriggerOf(creep);

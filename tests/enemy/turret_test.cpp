@@ -104,10 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TurretCase{"LaserGunKunaiBreaks", 'L', Touch::Kunai, true, true}),
     [](const ::testing::TestParamInfo<TurretCase>& p) { return std::string(p.param.name); });
 
-/// Where the room camera stands from the cannon's muzzle, and whether the cannon fires.
+/// How far the room camera stands from the cannon's muzzle, on which side, and whether it fires.
 struct CameraCase {
   const char* name;
-  float fromMuzzle;  // units along x; the cannon faces left
+  float distance;  // units, straight
+  bool behind;     // the cannon faces left: behind is to its right
   bool fires;
 };
 
@@ -115,12 +116,17 @@ class CannonRange : public ::testing::TestWithParam<CameraCase> {};
 
 TEST_P(CannonRange, FiresOnlyWithTheCameraInReachHalvedBehindIt) {
   const CameraCase& c = GetParam();
-  CreepRoom room = TurretRoom('K', 30, 60);
+  CreepRoom room = TurretRoom('K', 40, 80);
   auto* cannon = room.Placed<nubo::CannonControl>();
   cannon->SetIsActive(true);  // awake wherever the camera is
   room.Camera().Find<nubo::CameraFollow>()->Set_UnFollow();
   const engine::Vec2 muzzle = cannon->TfFirePoint()->Position();
-  room.Camera().SetPosition({muzzle.x + c.fromMuzzle, muzzle.y});
+  // The camera keeps within the room, above the muzzle: the distance is found across.
+  room.Camera().SetPosition({muzzle.x, 5});
+  room.Frame();
+  const float rise = room.Camera().Position().y - muzzle.y;
+  const float across = std::sqrt(c.distance * c.distance - rise * rise);
+  room.Camera().SetPosition({muzzle.x + (c.behind ? across : -across), room.Camera().Position().y});
   room.Frames(150);
   const auto bullets = All<nubo::CannonBullet>(room);
   EXPECT_EQ(!bullets.empty(), c.fires);
@@ -128,10 +134,10 @@ TEST_P(CannonRange, FiresOnlyWithTheCameraInReachHalvedBehindIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Camera, CannonRange,
-                         ::testing::Values(CameraCase{"AheadWithinRange", -12.9f, true},
-                                           CameraCase{"AheadBeyondRange", -13.1f, false},
-                                           CameraCase{"BehindWithinHalf", 6.4f, true},
-                                           CameraCase{"BehindBeyondHalf", 6.6f, false}),
+                         ::testing::Values(CameraCase{"AheadWithinRange", 12.9f, false, true},
+                                           CameraCase{"AheadBeyondRange", 13.1f, false, false},
+                                           CameraCase{"BehindWithinHalf", 6.4f, true, true},
+                                           CameraCase{"BehindBeyondHalf", 6.6f, true, false}),
                          [](const ::testing::TestParamInfo<CameraCase>& p) {
                            return std::string(p.param.name);
                          });
