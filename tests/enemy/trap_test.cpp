@@ -132,10 +132,12 @@ TEST_P(TrapDrop, HangsFliesLeavesTheRoomStaysAwayHarmlessAndHangsAgain) {
   EXPECT_LT(drop->GetObject().Position().y, 0) << "below the room";
   EXPECT_FALSE(drop->GetObject().FindInChildren<engine::SpriteRenderer>()->Enabled());
   EXPECT_FALSE(trail.Emitting());
-  // Away for two seconds, its collider off: what stands where it fell meets nothing.
-  room.PlaceHero({drop->GetObject().Position().x, drop->GetObject().Position().y});
+  // Away for two seconds, its collider off: brought onto the hero, it does nothing.
+  const engine::Vec2 away = drop->GetObject().Position();
+  drop->GetObject().SetPosition(room.nubo->Position());
   room.Frames(2);
-  EXPECT_TRUE(room.nubo->IsPlaying() || room.nubo->IsDie());
+  EXPECT_TRUE(room.nubo->IsPlaying());
+  drop->GetObject().SetPosition(away);
   room.Frames(116);
   EXPECT_FALSE(drop->Coll()->Enabled());
   room.Frames(4);
