@@ -65,7 +65,7 @@ struct Shipped {
 inline constexpr Shipped kShipped[] = {
     {'K', "prefabs/creep/cannon"}, {'G', "prefabs/creep/gun"},  {'L', "prefabs/creep/laze_gun"},
     {'^', "prefabs/trap/spikes"},  {'x', "prefabs/trap/saw"},   {'X', "prefabs/trap/saw_move"},
-    {'Y', "prefabs/trap/arrow"},   {'Q', "prefabs/trap/stone"}, {'V', "prefabs/trap/volcano"},
+    {'Y', "prefabs/trap/arrow"},   {'O', "prefabs/trap/stone"}, {'V', "prefabs/trap/volcano"},
     {'+', "prefabs/trap/mine"},
 };
 

@@ -35,7 +35,7 @@ struct TrapCase {
 
 std::string Name(const ::testing::TestParamInfo<TrapCase>& p) {
   const char* victims[] = {"SmallHero", "MegaHero", "ProtectedHero", "Creep"};
-  const char* kinds = "^xXYQV+";
+  const char* kinds = "^xXYOV+";
   const char* names[] = {"Spikes", "Saw", "MovingSaw", "Arrow", "Stone", "LavaBall", "Mine"};
   return std::string(names[std::string_view(kinds).find(p.param.mark)]) +
          victims[static_cast<int>(p.param.victim)];
@@ -78,7 +78,7 @@ TEST_P(TrapContact, HurtsTheHeroUnlessMegaOrProtectedAndKillsACreep) {
 
 std::vector<TrapCase> EveryTrapAndVictim() {
   std::vector<TrapCase> cases;
-  for (char mark : std::string("^xXYQV+"))
+  for (char mark : std::string("^xXYOV+"))
     for (Victim victim : {Victim::SmallHero, Victim::MegaHero, Victim::ProtectedHero, Victim::Creep})
       cases.push_back({mark, victim});
   return cases;
@@ -146,7 +146,7 @@ TEST_P(TrapDrop, HangsFliesLeavesTheRoomStaysAwayHarmlessAndHangsAgain) {
   EXPECT_NEAR(drop->TimeDelayDrop(), 1 - 2.f / 60, 0.04f) << "and hangs again";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, TrapDrop, ::testing::Values(DropCase{'Y', {0, -6}}, DropCase{'Q', {0, -5}}),
+INSTANTIATE_TEST_SUITE_P(Shipped, TrapDrop, ::testing::Values(DropCase{'Y', {0, -6}}, DropCase{'O', {0, -5}}),
                          [](const ::testing::TestParamInfo<DropCase>& p) {
                            return std::string(p.param.mark == 'Y' ? "Arrow" : "Stone");
                          });

@@ -21,7 +21,7 @@ TEST(TurretPicture, TurretsAndTrapsBesideTheHeroInAForestRoom) {
   rows[10][17] = 'x';
   rows[10][20] = 'V';
   rows[6][15] = 'X';
-  rows[4][23] = 'Q';
+  rows[4][23] = 'O';
   rows[3][25] = 'Y';
   rows[8][26] = '+';
   rows[3].replace(11, 3, "###");
