@@ -8,6 +8,7 @@
 #include "enemy/cannon/cannon_control.h"
 #include "enemy/gun/gun_control.h"
 #include "enemy/laze/laze_control.h"
+#include "gameplay/hero/gun/hero_bullet.h"
 #include "gameplay/hero/gun/nubo_gun.h"
 
 namespace enemy_testing {
@@ -103,6 +104,30 @@ INSTANTIATE_TEST_SUITE_P(
                       TurretCase{"LaserGunMegaBreaks", 'L', Touch::Mega, true, true},
                       TurretCase{"LaserGunKunaiBreaks", 'L', Touch::Kunai, true, true}),
     [](const ::testing::TestParamInfo<TurretCase>& p) { return std::string(p.param.name); });
+
+TEST(TurretGround, TheHerosBulletsAreNeverSpawnedInsideACannonOrAGunButMayBeInTheLaserGun) {
+  std::vector<std::string> rows = Floor(24);
+  rows[7][6] = 'K';
+  rows[7][12] = 'G';
+  rows[7][18] = 'L';
+  rows[7][1] = 'S';
+  CreepRoom room(rows);
+  // An inactive kunai, as the hero's gun keeps one to ask before it fires.
+  engine::Object& holder = room.engine->CreateObject("holder", room.room);
+  holder.SetActive(false);
+  auto* kunai = room.engine->Assets()
+                    .Prefabs()
+                    .Instantiate("prefabs/hero/bullet_kunai", &holder)
+                    ->Find<nubo::HeroBullet>();
+  room.Frame();
+  const bool spawns[] = {false, false, true};  // cannon, gun, laser gun
+  for (std::size_t i = 0; i < 3; ++i) {
+    const auto* creep = room.Placed<nubo::CreepControl>(i);
+    EXPECT_EQ(kunai->CheckCreate_Bullet(creep->Position(), 0), spawns[i]) << creep->GetObject().Name();
+    EXPECT_TRUE(kunai->CheckCreate_Bullet(creep->Position() + engine::Vec2{0, 1.5f}, 0))
+        << "in the air above";
+  }
+}
 
 /// How far the room camera stands from the cannon's muzzle, on which side, and whether it fires.
 struct CameraCase {
