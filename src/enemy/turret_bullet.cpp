@@ -6,22 +6,12 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/enemy_control.h"
+#include "gameplay/find_on_contact.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/i_ground.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace nubo {
-
-namespace {
-
-/// What the other side of a contact carries, on the collider's own object or its body's.
-template <class T>
-T* FindOnContact(engine::Collider& other) {
-  if (T* found = other.GetObject().Find<T>()) return found;
-  return other.BodyObject().Find<T>();
-}
-
-}  // namespace
 
 void TurretBullet::Describe(engine::Fields& fields) {
   fields("bulletRender", bulletRender);

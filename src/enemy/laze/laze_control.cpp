@@ -7,6 +7,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/find_on_contact.h"
 #include "gameplay/hero/nubo_control.h"
 
 namespace nubo {
@@ -96,8 +97,7 @@ void LazeCollider::SetSize(float value) {
 }
 
 void LazeCollider::OnContact(engine::Collider& other) {
-  NuboControl* nubo = other.GetObject().Find<NuboControl>();
-  if (!nubo) nubo = other.BodyObject().Find<NuboControl>();
+  NuboControl* nubo = FindOnContact<NuboControl>(other);
   if (!nubo || nubo->IsDie() || nubo->IsMega()) return;
   nubo->OnEnemy_Attack(lazeGun.Get());
 }

@@ -3,21 +3,11 @@
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "gameplay/enemy_control.h"
+#include "gameplay/find_on_contact.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/map_control.h"
 
 namespace nubo {
-
-namespace {
-
-/// What the other side of a contact carries, on the collider's own object or its body's.
-template <class T>
-T* FindOnContact(engine::Collider& other) {
-  if (T* found = other.GetObject().Find<T>()) return found;
-  return other.BodyObject().Find<T>();
-}
-
-}  // namespace
 
 engine::Collider* TrapControl::Coll() const {
   if (!coll) coll = Find<engine::Collider>();

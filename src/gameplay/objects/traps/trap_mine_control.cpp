@@ -20,7 +20,7 @@ void TrapMineControl::Describe(engine::Fields& fields) {
 
 void TrapMineControl::Start() {
   startPoint = GetObject().Position();
-  endPoint = startPoint + engine::Vec2{0, moveDistance * kTile};
+  endPoint = startPoint + engine::Vec2{0, moveDistance * TiledControl::SIZE_HEIGHT};
 }
 
 void TrapMineControl::Update() {

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "gameplay/objects/traps/trap_control.h"
+#include "gameplay/tiled_control.h"
 
 namespace engine {
 class ParticleSystem;
@@ -17,8 +18,6 @@ namespace nubo {
 /// still explodes, and then it is gone for good.
 class TrapMineControl final : public TrapControl {
  public:
-  static constexpr float kTile = 0.68f;  // units
-
   void Describe(engine::Fields& fields) override;
   void Start() override;
   void Update() override;
