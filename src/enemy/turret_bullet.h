@@ -27,7 +27,6 @@ class TurretBullet : public engine::Component {
   /// The bullet's trigger, looked up on first use.
   engine::CircleCollider* CircleCollider() const;
   bool IsEnable() const { return isEnable; }
-  float MaxDistance() const { return maxDistance; }
   engine::Vec2 OriginPosition() const { return originPosition; }
   /// Units per second, signed.
   engine::Vec2 CurrentVelocity() const { return currentVelocity; }

@@ -29,8 +29,6 @@ class TurretControl : public CreepControl, public IMapObject {
 
   float BulletDistance() const { return bulletDistance; }
   engine::Skeleton* SkeAnim() const { return skeAnim.Get(); }
-  float TimeDelayActive() const { return timeDelayActive; }
-  float TimeDelayFire() const { return timeDelayfire; }
   /// Whether a shot from `muzzle` flying sideways (`side` +1 right, -1 left, 0 up or down) is worth
   /// it: the room camera lies within `bulletDistance` + 5 of it, half that when it flies away from
   /// the camera's centre.

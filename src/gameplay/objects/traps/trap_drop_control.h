@@ -20,9 +20,6 @@ class TrapDropControl : public TrapControl {
   void Update() override;
 
   float TimeDelayDrop() const { return timeDelayDrop; }
-  float TimeDelayReset() const { return timeDelayReset; }
-  engine::Vec2 DefaultPosition() const { return defaultPosition; }
-  float MinPosY() const { return minPosY; }
 
  protected:
   void InitChild() override;

@@ -24,7 +24,6 @@ class TrapLavaBallControl final : public TrapControl {
   void Update() override;
 
   bool IsActive() const { return isActive; }
-  float TimeDelay() const { return timeDelay; }
 
  private:
   void SetActive(bool active);

@@ -23,7 +23,6 @@ class TrapMineControl final : public TrapControl {
   void Update() override;
 
   bool IsExplosion() const { return isExplosion; }
-  engine::Vec2 StartPoint() const { return startPoint; }
   engine::Vec2 EndPoint() const { return endPoint; }
 
  protected:
