@@ -96,7 +96,7 @@ struct CreepRoom {
   nubo::NuboControl* nubo = nullptr;
   std::vector<nubo::LadybugControl*> ladybugs;
   std::vector<nubo::CreepControl*> creeps;  // every creep placed, ladybugs too, row by row
-  std::vector<engine::Object*> placed;  // the kShipped marks' objects
+  std::vector<engine::Object*> placed;      // the kShipped marks' objects
   Vec2 start;
 
   /// A `water` room is one the hero swims in.
