@@ -14,6 +14,8 @@
 #include "enemy/hedgehog/hedgehog_control.h"
 #include "enemy/ladybug/ladybug_control.h"
 #include "enemy/laze/laze_control.h"
+#include "enemy/laze/laze_gun_control.h"
+#include "enemy/laze/start_direct.h"
 #include "enemy/snow_ice/snow_ice_control.h"
 
 namespace nubo {

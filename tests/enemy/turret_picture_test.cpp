@@ -6,7 +6,7 @@
 
 #include "creep_room.h"
 #include "enemy/cannon/cannon_control.h"
-#include "enemy/laze/laze_control.h"
+#include "enemy/laze/laze_gun_control.h"
 #include "engine/render/renderer.h"
 
 namespace enemy_testing {

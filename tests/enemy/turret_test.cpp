@@ -7,7 +7,7 @@
 #include "creep_room.h"
 #include "enemy/cannon/cannon_control.h"
 #include "enemy/gun/gun_control.h"
-#include "enemy/laze/laze_control.h"
+#include "enemy/laze/laze_gun_control.h"
 #include "gameplay/hero/gun/hero_bullet.h"
 #include "gameplay/hero/gun/nubo_gun.h"
 

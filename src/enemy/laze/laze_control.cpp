@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "enemy/laze/laze_gun_control.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -84,6 +85,8 @@ void LazeControl::Update_Fire() {
 
 // The beam's collider
 
+void LazeCollider::Describe(engine::Fields& fields) { fields("lazeGun", lazeGun); }
+
 engine::BoxCollider* LazeCollider::BoxCollider() const {
   if (!boxCollider) boxCollider = Find<engine::BoxCollider>();
   return boxCollider.Get();
@@ -100,48 +103,6 @@ void LazeCollider::OnContact(engine::Collider& other) {
   NuboControl* nubo = FindOnContact<NuboControl>(other);
   if (!nubo || nubo->IsDie() || nubo->IsMega()) return;
   nubo->OnEnemy_Attack(lazeGun.Get());
-}
-
-// The gun
-
-void LazeGunControl::Start() {
-  timeDelayActive = delayActive;
-  timeDelay = delayTime;
-  if (lazeControl) lazeControl->SetDeactive();
-}
-
-void LazeGunControl::Update_GunLaze() {
-  const float dt = GetEngine().GetTime().deltaTime;
-  LazeControl* beam = lazeControl.Get();
-  if (timeDelayActive > 0) {
-    timeDelayActive -= dt;
-  } else if (beam && beam->IsActive()) {
-    if (timeActive > 0) {
-      timeActive -= dt;
-    } else {
-      beam->SetDeactive();
-      timeDelay = delayTime;
-    }
-  } else if (timeDelay > 0) {
-    timeDelay -= dt;
-  } else if (beam) {
-    beam->SetActive();
-    timeActive = activeTime;
-  }
-}
-
-// The pointing parts
-
-void StartDirectHorizontal::SetDirect(DirectHorizontal value) {
-  direct = value;
-  const engine::Vec2 scale = GetObject().LocalScale();
-  GetObject().SetLocalScale({value == DirectHorizontal::Right ? scale.y : -scale.y, scale.y});
-}
-
-void StartDirectVertical::SetDirect(DirectVertical value) {
-  direct = value;
-  const engine::Vec2 scale = GetObject().LocalScale();
-  GetObject().SetLocalScale({scale.x, value == DirectVertical::Up ? scale.x : -scale.x});
 }
 
 }  // namespace nubo

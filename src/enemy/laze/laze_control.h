@@ -1,12 +1,10 @@
 #pragma once
-/// The laser gun, its beam, the beam's collider, and the two parts that point it.
+/// The laser gun's beam and the beam's collider.
 
-#include <array>
-#include <span>
 #include <string>
 #include <vector>
 
-#include "enemy/creep_control.h"
+#include "engine/core/object.h"
 
 namespace engine {
 class BoxCollider;
@@ -58,7 +56,7 @@ class LazeControl final : public engine::Component {
 /// The beam's box: it hurts a hero who is neither dead nor mega on every physics step of contact.
 class LazeCollider final : public engine::Component {
  public:
-  void Describe(engine::Fields& fields) override { fields("lazeGun", lazeGun); }
+  void Describe(engine::Fields& fields) override;
   void OnTriggerEnter(engine::Collider& other) override { OnContact(other); }
   void OnTriggerStay(engine::Collider& other) override { OnContact(other); }
 
@@ -72,72 +70,6 @@ class LazeCollider final : public engine::Component {
 
   engine::Ref<LazeGunControl> lazeGun;
   mutable engine::Ref<engine::BoxCollider> boxCollider;
-};
-
-/// Switches its beam on for `activeTime` and off for `delayTime`, in turn, after `delayActive`,
-/// wherever the camera is. It neither sleeps nor dies from leaving its room.
-class LazeGunControl final : public CreepControl {
- public:
-  void Describe(engine::Fields& fields) override {
-    CreepControl::Describe(fields);
-    fields("lazeControl", lazeControl);
-    fields("delayActive", delayActive);
-    fields("delayTime", delayTime);
-    fields("activeTime", activeTime);
-  }
-  void Start() override;
-  void Update() override { Update_GunLaze(); }
-
-  LazeControl* GetLazeControl() const { return lazeControl.Get(); }
-  engine::Collider* BodyCollider() const override { return nullptr; }
-
- protected:
-  void OnDie() override { GetObject().Destroy(); }
-
- private:
-  void Update_GunLaze();
-
-  engine::Ref<LazeControl> lazeControl;
-  float delayActive = 0;  // seconds before the first cycle
-  float delayTime = 2;    // seconds off
-  float activeTime = 2;   // seconds on
-  float timeDelayActive = 0, timeDelay = 0, timeActive = 0;
-};
-
-/// A left or right facing.
-enum class DirectHorizontal : int { Left = 0, Right = 1 };
-inline std::span<const char* const> EnumNames(DirectHorizontal) {
-  static constexpr std::array<const char*, 2> kNames{"Left", "Right"};
-  return kNames;
-}
-
-/// An up or down facing.
-enum class DirectVertical : int { Up = 0, Down = 1 };
-inline std::span<const char* const> EnumNames(DirectVertical) {
-  static constexpr std::array<const char*, 2> kNames{"Up", "Down"};
-  return kNames;
-}
-
-/// Mirrors its object sideways so that it points `direct`: the x scale takes the y scale's size.
-class StartDirectHorizontal final : public engine::Component {
- public:
-  void Describe(engine::Fields& fields) override { fields("direct", direct); }
-  void Start() override { SetDirect(direct); }
-  void SetDirect(DirectHorizontal value);
-
- private:
-  DirectHorizontal direct = DirectHorizontal::Right;
-};
-
-/// Mirrors its object upside down so that it points `direct`: the y scale takes the x scale's size.
-class StartDirectVertical final : public engine::Component {
- public:
-  void Describe(engine::Fields& fields) override { fields("direct", direct); }
-  void Start() override { SetDirect(direct); }
-  void SetDirect(DirectVertical value);
-
- private:
-  DirectVertical direct = DirectVertical::Up;
 };
 
 }  // namespace nubo
