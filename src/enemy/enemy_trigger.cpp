@@ -1,23 +1,13 @@
 #include "enemy/enemy_trigger.h"
 
 #include "engine/physics/collider.h"
+#include "gameplay/find_on_contact.h"
 #include "gameplay/hero/gun/i_bullet.h"
 #include "gameplay/hero/i_nubo_move.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/hero/nubo_propeties.h"
 
 namespace nubo {
-
-namespace {
-
-/// What the other side of a contact carries, on the collider's own object or its body's.
-template <class T>
-T* FindOnContact(engine::Collider& other) {
-  if (T* found = other.GetObject().Find<T>()) return found;
-  return other.BodyObject().Find<T>();
-}
-
-}  // namespace
 
 engine::Collider* EnemyTrigger::Collid2D() const {
   if (!collid2D) collid2D = Find<engine::Collider>();

@@ -46,6 +46,11 @@
 #include "gameplay/objects/pipe/road_boundary_control.h"
 #include "gameplay/objects/text_manager.h"
 #include "gameplay/objects/text_object.h"
+#include "gameplay/objects/traps/trap_drop_control.h"
+#include "gameplay/objects/traps/trap_lava_ball_control.h"
+#include "gameplay/objects/traps/trap_mine_control.h"
+#include "gameplay/objects/traps/trap_saw_control.h"
+#include "gameplay/objects/traps/trap_spikes_control.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -112,6 +117,14 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<VictoryFlag>("VictoryFlag");
   registry.Add<MissionCastle>("MissionCastle");
   registry.Add<MissionGate>("MissionGate");
+  // Traps
+  registry.Add<TrapSpikesControl>("TrapSpikesControl");
+  registry.Add<TrapSawControl>("TrapSawControl");
+  registry.Add<TrapSawMoveControl>("TrapSawMoveControl");
+  registry.Add<TrapArowControl>("TrapArowControl");
+  registry.Add<TrapDropStoneControl>("TrapDropStoneControl");
+  registry.Add<TrapLavaBallControl>("TrapLavaBallControl");
+  registry.Add<TrapMineControl>("TrapMineControl");
 }
 
 }  // namespace nubo

@@ -29,7 +29,7 @@ class TestBullet final : public engine::Component, public nubo::IBullet {
 /// Spikes that kill any creep walking into them.
 class TestSpikes final : public engine::Component, public nubo::ITrap {
  public:
-  int Dame() const override { return 1; }
+  int AttackDame() const override { return 1; }
   void OnTriggerEnter(engine::Collider& other) override {
     if (auto* trigger = other.GetObject().Find<nubo::EnemyTrigger>())
       if (nubo::EnemyControl* enemy = trigger->Enemy()) enemy->OnTrap_Attack(*this);

@@ -8,6 +8,7 @@
 /// level legend's marks: 'l' a ladybug, 'b' a bee, 'g' a gangster, 'h' a hedgehog, 'i' a snow ice,
 /// 'k' a crab, 'f' a fish, 't' a cat, 'r' a fire root, 'j' a frog, 'w' a ghost, 'Y' a carnivorous
 /// flower, 'y' a hanging one, 'U' a burrower, 'J' a plaice, 'R' a predator, 'Z' a snow monster.
+/// The turrets' and traps' marks are in kShipped (their objects in `placed`, in reading order).
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,7 @@
 #include "gameplay/i_ground.h"
 #include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
+#include "gameplay/objects/traps/trap_control.h"
 #include "support/test_engine.h"
 #include "toolkit/camera/camera_rect.h"
 
@@ -68,6 +70,18 @@ inline const std::map<char, std::string>& CreepMarks() {
   return marks;
 }
 
+/// Marks for the shipped prefabs that rooms place besides the ladybug, as the level legend has them.
+struct Shipped {
+  char mark;
+  const char* prefab;
+};
+inline constexpr Shipped kShipped[] = {
+    {'K', "prefabs/creep/cannon"}, {'G', "prefabs/creep/gun"},  {'L', "prefabs/creep/laze_gun"},
+    {'^', "prefabs/trap/spikes"},  {'x', "prefabs/trap/saw"},   {'X', "prefabs/trap/saw_move"},
+    {'A', "prefabs/trap/arrow"},   {'O', "prefabs/trap/stone"}, {'V', "prefabs/trap/volcano"},
+    {'+', "prefabs/trap/mine"},
+};
+
 /// A ground tile, as the hero knows ground.
 class Ground final : public engine::Component, public nubo::IGround {};
 
@@ -95,6 +109,7 @@ struct CreepRoom {
   nubo::NuboControl* nubo = nullptr;
   std::vector<nubo::LadybugControl*> ladybugs;
   std::vector<nubo::CreepControl*> creeps;  // every creep placed, ladybugs too, row by row
+  std::vector<engine::Object*> placed;      // the kShipped marks' objects
   Vec2 start;
 
   /// A `water` room is one the hero swims in.
@@ -131,6 +146,12 @@ struct CreepRoom {
           creeps.push_back(placed->Find<nubo::CreepControl>());
           if (mark == 'l') ladybugs.push_back(placed->Find<nubo::LadybugControl>());
         }
+        for (const Shipped& kind : kShipped)
+          if (mark == kind.mark) {
+            engine::Object* made = engine->Assets().Prefabs().Instantiate(kind.prefab, room);
+            made->SetPosition(centre);
+            placed.push_back(made);
+          }
         if (mark != '#') continue;
         engine::Object& tile = engine->CreateObject("tile", room);
         tile.SetLayer(ground);
@@ -147,6 +168,10 @@ struct CreepRoom {
     engine->Assets().Prefabs().Instantiate("prefabs/sound/sound_manager");
     // The level initialises its room and the room its creeps, as a loaded level does.
     for (nubo::CreepControl* creep : creeps) map->Fill().enemies.emplace_back(creep);
+    for (engine::Object* made : placed) {
+      if (auto* enemy = made->Find<nubo::EnemyControl>()) map->Fill().enemies.emplace_back(enemy);
+      if (auto* trap = made->Find<nubo::TrapControl>()) map->Fill().traps.emplace_back(trap);
+    }
     level->Init(gameControl);
     // The shipped hero with his skin and gun, entering the room.
     nubo = engine->Assets().Prefabs().Instantiate("prefabs/hero/nubo")->Find<nubo::NuboControl>();
@@ -194,13 +219,18 @@ struct CreepRoom {
   engine::Rigidbody& HeroBody() const { return *nubo->GetObject().Find<engine::Rigidbody>(); }
   engine::Object& Camera() const { return *room->FindPath("Camera"); }
   nubo::EnemyTrigger& TriggerOf(nubo::CreepControl& creep) const {
-    return *creep.GetObject().FindPath("Trigger")->Find<nubo::EnemyTrigger>();
+    return *creep.GetObject().FindInChildren<nubo::EnemyTrigger>();
   }
   float TriggerTop(nubo::CreepControl& creep) const {
     nubo::EnemyTrigger& trigger = TriggerOf(creep);
     return trigger.Position().y + trigger.Height() / 2;
   }
   int Score() const { return properties->CurrentScore(); }
+  /// The `T` of the `index`th placed object.
+  template <class T>
+  T* Placed(std::size_t index = 0) const {
+    return placed.at(index)->Find<T>();
+  }
 
   void Frame() { engine->RunFrame(false); }
   void Frames(int n) {

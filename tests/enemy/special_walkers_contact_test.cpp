@@ -16,7 +16,7 @@ namespace {
 /// Spikes that kill any creep whose trigger they touch.
 class TestSpikes final : public engine::Component, public nubo::ITrap {
  public:
-  int Dame() const override { return 1; }
+  int AttackDame() const override { return 1; }
   void OnTriggerEnter(engine::Collider& other) override {
     if (auto* trigger = other.GetObject().Find<nubo::EnemyTrigger>())
       if (nubo::EnemyControl* enemy = trigger->Enemy()) enemy->OnTrap_Attack(*this);

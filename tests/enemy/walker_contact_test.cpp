@@ -29,7 +29,7 @@ const char* Name(Blow b) {
 
 /// Any trap: a creep dies of it whatever its damage.
 struct Spikes final : nubo::ITrap {
-  int Dame() const override { return 1; }
+  int AttackDame() const override { return 1; }
 };
 
 constexpr float kBounced = 6;  // units per second upward: only a stomp's bounce gives this much

@@ -3,11 +3,12 @@
 
 namespace nubo {
 
-/// A trap as the hero and the creeps see it.
+/// What hurts on contact, with its damage. The hero ignores the amount (any hurt costs him his
+/// grown state or his life); a boss loses that much health.
 class ITrap {
  public:
   virtual ~ITrap() = default;
-  virtual int Dame() const = 0;
+  virtual int AttackDame() const = 0;
 };
 
 }  // namespace nubo
