@@ -1,12 +1,9 @@
 #include "enemy/components.h"
 
 #include "enemy/bee/bee_control.h"
-<<<<<<< HEAD
 #include "enemy/burrower/burrower_control.h"
-#include "enemy/carnivorous_flower/carnivorous_flower_control.h"
-=======
 #include "enemy/cannon/cannon_control.h"
->>>>>>> turrets
+#include "enemy/carnivorous_flower/carnivorous_flower_control.h"
 #include "enemy/cat/cat_control.h"
 #include "enemy/crab/crab_control.h"
 #include "enemy/enemy_trigger.h"
@@ -18,15 +15,12 @@
 #include "enemy/gun/gun_control.h"
 #include "enemy/hedgehog/hedgehog_control.h"
 #include "enemy/ladybug/ladybug_control.h"
-<<<<<<< HEAD
-#include "enemy/plaice/plaice_control.h"
-#include "enemy/predator/arow_control.h"
-#include "enemy/predator/predator_control.h"
-=======
 #include "enemy/laze/laze_control.h"
 #include "enemy/laze/laze_gun_control.h"
 #include "enemy/laze/start_direct.h"
->>>>>>> turrets
+#include "enemy/plaice/plaice_control.h"
+#include "enemy/predator/arow_control.h"
+#include "enemy/predator/predator_control.h"
 #include "enemy/snow_ice/snow_ice_control.h"
 #include "enemy/snow_monster/snow_bullet_control.h"
 #include "enemy/snow_monster/snow_monster_control.h"
@@ -46,7 +40,6 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<FireRootControl>("FireRootControl");
   registry.Add<FrogControl>("FrogControl");
   registry.Add<GhostControl>("GhostControl");
-<<<<<<< HEAD
   registry.Add<CarnivorousFlowerControl>("CarnivorousFlowerControl");
   registry.Add<CarnivorousFlowerDownControl>("CarnivorousFlowerDownControl");
   registry.Add<BurrowerControl>("BurrowerControl");
@@ -55,7 +48,6 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<ArowControl>("ArowControl");
   registry.Add<SnowMonsterControl>("SnowMonsterControl");
   registry.Add<SnowBulletControl>("SnowBulletControl");
-=======
   registry.Add<CannonControl>("CannonControl");
   registry.Add<CannonBullet>("CannonBullet");
   registry.Add<GunControl>("GunControl");
@@ -65,7 +57,6 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<LazeCollider>("LazeCollider");
   registry.Add<StartDirectHorizontal>("StartDirectHorizontal");
   registry.Add<StartDirectVertical>("StartDirectVertical");
->>>>>>> turrets
 }
 
 }  // namespace nubo

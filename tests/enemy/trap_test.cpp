@@ -35,7 +35,7 @@ struct TrapCase {
 
 std::string Name(const ::testing::TestParamInfo<TrapCase>& p) {
   const char* victims[] = {"SmallHero", "MegaHero", "ProtectedHero", "Creep"};
-  const char* kinds = "^xXYOV+";
+  const char* kinds = "^xXAOV+";
   const char* names[] = {"Spikes", "Saw", "MovingSaw", "Arrow", "Stone", "LavaBall", "Mine"};
   return std::string(names[std::string_view(kinds).find(p.param.mark)]) +
          victims[static_cast<int>(p.param.victim)];
@@ -78,7 +78,7 @@ TEST_P(TrapContact, HurtsTheHeroUnlessMegaOrProtectedAndKillsACreep) {
 
 std::vector<TrapCase> EveryTrapAndVictim() {
   std::vector<TrapCase> cases;
-  for (char mark : std::string("^xXYOV+"))
+  for (char mark : std::string("^xXAOV+"))
     for (Victim victim : {Victim::SmallHero, Victim::MegaHero, Victim::ProtectedHero, Victim::Creep})
       cases.push_back({mark, victim});
   return cases;
