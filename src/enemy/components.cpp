@@ -1,5 +1,6 @@
 #include "enemy/components.h"
 
+#include "enemy/baby_slow_man/baby_slow_man_control.h"
 #include "enemy/bee/bee_control.h"
 #include "enemy/burrower/burrower_control.h"
 #include "enemy/carnivorous_flower/carnivorous_flower_control.h"
@@ -13,9 +14,12 @@
 #include "enemy/ghost/ghost_control.h"
 #include "enemy/hedgehog/hedgehog_control.h"
 #include "enemy/ladybug/ladybug_control.h"
+#include "enemy/monkey_robo/monkey_robo_control.h"
 #include "enemy/plaice/plaice_control.h"
 #include "enemy/predator/arow_control.h"
 #include "enemy/predator/predator_control.h"
+#include "enemy/snail/snail_control.h"
+#include "enemy/snakehead/snakehead_control.h"
 #include "enemy/snow_ice/snow_ice_control.h"
 #include "enemy/snow_monster/snow_bullet_control.h"
 #include "enemy/snow_monster/snow_monster_control.h"
@@ -43,6 +47,10 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<ArowControl>("ArowControl");
   registry.Add<SnowMonsterControl>("SnowMonsterControl");
   registry.Add<SnowBulletControl>("SnowBulletControl");
+  registry.Add<SnakeheadControl>("SnakeheadControl");
+  registry.Add<MonkeyRoboControl>("MonkeyRoboControl");
+  registry.Add<BabySlowManControl>("BabySlowManControl");
+  registry.Add<SnailControl>("SnailControl");
 }
 
 }  // namespace nubo
