@@ -9,6 +9,9 @@ namespace nubo {
 
 namespace {
 
+/// Seconds of rounding that summed frame times may leave: 0.1 s is six frames, not seven.
+constexpr float kTimeSlack = 1e-4f;
+
 /// Baked frame lists of every water sprite, by the source sprite.
 struct WaterSprites {
   std::unordered_map<const engine::Sprite*, std::vector<const engine::Sprite*>> waterSprite_Dictionary;
@@ -60,7 +63,7 @@ void WaterControl::NextSprite() {
 
 void WaterControl::Update() {
   time -= GetEngine().GetTime().deltaTime;
-  if (time <= 0) NextSprite();
+  if (time <= kTimeSlack) NextSprite();
 }
 
 }  // namespace nubo
