@@ -102,5 +102,22 @@ TEST(BabySlowManSummoned, DiesPastTheRoomsFloorScoresAndStillReportsAtTheEnd) {
   EXPECT_EQ(s.summoner->gone[0], snowman);
 }
 
+TEST(BabySlowManSummoned, ARoomLeftWhileItDiesFinishesItsDeathOnReturn) {
+  CreepRoom room = EmptyRoom();
+  Summoned s = Summon(room, {8 * kTile, 4 * kTile + kTile / 2}, nubo::DirectionState::Left, 0, 24 * kTile);
+  const engine::Ref<nubo::BabySlowManControl> alive(s.snowman);
+  room.Frames(2);
+  s.snowman->OnBox_Attack();
+  room.Frames(10);
+  room.room->SetActive(false);
+  room.Frames(240);
+  EXPECT_TRUE(alive) << "its death waits with its room";
+  room.room->SetActive(true);
+  for (int i = 0; i < 180 && alive; ++i) room.Frame();
+  EXPECT_FALSE(alive);
+  EXPECT_EQ(s.summoner->gone.size(), 1u);
+  EXPECT_EQ(room.Score(), 200);
+}
+
 }  // namespace
 }  // namespace enemy_testing

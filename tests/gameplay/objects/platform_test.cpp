@@ -96,6 +96,32 @@ TEST(PlatformDrop, AHeroWhoJumpsOffIsNoLongerCarried) {
   EXPECT_NEAR(feet, kFloor, 0.05f);
 }
 
+TEST(PlatformDrop, ARoomLeftWhileItFallsFindsItFallingOnAndItsRiderLetGo) {
+  ObjectsRoom room;
+  engine::Object& slab = room.Place("prefabs/platform/platform_drop", Cell(10, 8));
+  auto* drop = slab.Find<nubo::PlatformDrop>();
+  const Vec2 home = slab.Position();
+  DropHeroOn(room, home.x + 0.34f, TopOf(slab));
+  room.Seconds(1);  // sinking, with him on it
+  const float sunk = slab.Position().y;
+  // He leaves the room (by a pipe, elsewhere) and the room goes to sleep.
+  room.nubo->SetPosition(room.Feet({home.x - 6, kFloor}));
+  room.Body().SetVelocity({});
+  room.room->SetActive(false);
+  room.Seconds(4);
+  EXPECT_FLOAT_EQ(slab.Position().y, sunk) << "asleep with its room";
+  room.room->SetActive(true);
+  room.Frames(3);
+  room.Settle();
+  const float feet = room.FeetY();
+  room.Seconds(2);
+  EXPECT_LT(slab.Position().y, sunk) << "falling on";
+  EXPECT_NEAR(room.FeetY(), feet, 1e-3f) << "without its old rider";
+  for (int i = 0; i < 60 * 10 && drop->IsDrop(); ++i) room.Frame();
+  EXPECT_FALSE(drop->IsDrop());
+  EXPECT_EQ(slab.Position(), home) << "and back at its place";
+}
+
 /// An elevator placed at a cell with the given stops, and whether it pauses.
 engine::Object& Elevator(ObjectsRoom& room, const std::string& kind, const std::string& points, bool delay,
                          Vec2 at) {
