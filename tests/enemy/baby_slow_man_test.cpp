@@ -25,14 +25,15 @@ struct Summoned {
 Summoned Summon(CreepRoom& room, Vec2 at, nubo::DirectionState facing, float left, float right) {
   Summoned s;
   s.summoner = &room.engine->CreateObject("Boss").Add<Summoner>();
-  engine::Object* made = room.engine->Assets().Prefabs().Instantiate("prefabs/creep/baby_slow_man", room.room);
+  engine::Object* made =
+      room.engine->Assets().Prefabs().Instantiate("prefabs/creep/baby_slow_man", room.room);
   made->SetPosition(at);
   s.snowman = made->Find<nubo::BabySlowManControl>();
   s.snowman->Init(*room.map);
   Summoner* summoner = s.summoner;
   s.snowman->Init_SnowMan(
-      nubo::BabySlowManControl::DestroyCall(*summoner,
-                                            [summoner](nubo::BabySlowManControl* who) { summoner->gone.push_back(who); }),
+      nubo::BabySlowManControl::DestroyCall(
+          *summoner, [summoner](nubo::BabySlowManControl* who) { summoner->gone.push_back(who); }),
       facing, left, right);
   return s;
 }
@@ -71,8 +72,8 @@ TEST(BabySlowManSummoned, FacesAsToldWaitsHalfASecondThenWalksBetweenItsBounds) 
 
 TEST(BabySlowManSummoned, ItsWaitStartsOnlyOnceItIsAwake) {
   CreepRoom room = EmptyRoom(60);
-  Summoned s = Summon(room, {40 * kTile, 4 * kTile + kTile / 2}, nubo::DirectionState::Left, 30 * kTile,
-                      50 * kTile);
+  Summoned s =
+      Summon(room, {40 * kTile, 4 * kTile + kTile / 2}, nubo::DirectionState::Left, 30 * kTile, 50 * kTile);
   const float x0 = s.snowman->Position().x;
   room.Frames(60);
   EXPECT_FALSE(s.snowman->IsActive());

@@ -122,7 +122,7 @@ TEST(SnailShell, ASlidingShellBouncesOffWallsAtOnceIgnoresLedgesAndBoundsAndStay
 
 TEST(SnailShell, ASlidingShellKnocksOutTheWalkerAheadAndPassesTheOneBehind) {
   std::vector<std::string> rows = Floor(36);
-  rows[7][8] = 'l';   // behind the shell
+  rows[7][8] = 'l';  // behind the shell
   rows[7][12] = 'n';
   rows[7][22] = 'l';  // ahead of it
   rows[7][1] = 'S';

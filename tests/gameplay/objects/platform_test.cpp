@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/enemy_control.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/enemy_control.h"
 #include "gameplay/objects/item_base.h"
 #include "gameplay/objects/platform/platform_drop.h"
 #include "gameplay/objects/platform/platform_elevator.h"
@@ -240,8 +240,11 @@ TEST(Water, CyclesItsBakedFramesAndLoops) {
   // Sixteen frames of its own loop every 1.6 s; none leaves it as it is.
   std::string frames;
   for (int a = 0; a < 16; ++a)
-    frames += std::string(a ? ", " : "") + "\"art/water#" + (a ? nubo::WaterControl::FrameName("water", a) : "water") + "\"";
-  engine::Object& own = PlaceText(room, "extends: prefabs/platform/water\ncomponents:\n  WaterControl: {sprites: [" + frames + "]}\n", Cell(16, 0));
+    frames += std::string(a ? ", " : "") + "\"art/water#" +
+              (a ? nubo::WaterControl::FrameName("water", a) : "water") + "\"";
+  engine::Object& own = PlaceText(
+      room, "extends: prefabs/platform/water\ncomponents:\n  WaterControl: {sprites: [" + frames + "]}\n",
+      Cell(16, 0));
   room.Frame();
   auto* ownControl = own.Find<nubo::WaterControl>();
   EXPECT_EQ(ownControl->FrameCount(), 16u);

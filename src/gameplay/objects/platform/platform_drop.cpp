@@ -33,7 +33,8 @@ engine::Routine PlatformDrop::Drop() {
     const float before = Position().y;
     SetPosition(engine::MoveTowards(Position(), target, dropVelocity * GetEngine().GetTime().deltaTime));
     // Whoever still stands on it sinks with it, in the same frame.
-    if (NuboControl* rider = nubo.Get()) rider->SetPosition(rider->Position() + engine::Vec2{0, Position().y - before});
+    if (NuboControl* rider = nubo.Get())
+      rider->SetPosition(rider->Position() + engine::Vec2{0, Position().y - before});
     co_await engine::NextFrame();
   }
   SetSolid(false);

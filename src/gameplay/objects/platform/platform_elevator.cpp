@@ -53,8 +53,9 @@ void PlatformElevator::LateUpdate() {
 
 void PlatformElevator::OnCollisionEnter(const engine::Collision& hit) {
   if (!hit.other.Find<NuboControl>()) return;
-  const bool already = std::any_of(tfChildes.begin(), tfChildes.end(),
-                                   [&](const engine::Ref<engine::Object>& r) { return r.Get() == &hit.other; });
+  const bool already =
+      std::any_of(tfChildes.begin(), tfChildes.end(),
+                  [&](const engine::Ref<engine::Object>& r) { return r.Get() == &hit.other; });
   if (!already) tfChildes.emplace_back(&hit.other);
   OnRiderJoined();
 }

@@ -39,7 +39,8 @@ void SpringControl::OnCollisionEnter(const engine::Collision& hit) {
     SetAnim_Action();
   }
   if (IItem* item = hit.other.Find<IItem>(); item && item->Position().y > top) {
-    item->Rigi2D_AddForce(forceItem, forceMode == ForceMode::Impulse ? ItemForceMode::Impulse : ItemForceMode::Force);
+    item->Rigi2D_AddForce(forceItem,
+                          forceMode == ForceMode::Impulse ? ItemForceMode::Impulse : ItemForceMode::Force);
     SetAnim_Action();
   }
 }

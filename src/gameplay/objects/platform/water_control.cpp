@@ -57,7 +57,8 @@ void WaterControl::NextSprite() {
   }
   if (frames.empty()) return;  // nothing to cycle: the water stays as it is
   index = index + 1 >= static_cast<int>(frames.size()) ? 0 : index + 1;
-  if (auto* renderer = Find<engine::SpriteRenderer>()) renderer->SetSprite(frames[static_cast<std::size_t>(index)]);
+  if (auto* renderer = Find<engine::SpriteRenderer>())
+    renderer->SetSprite(frames[static_cast<std::size_t>(index)]);
   time = velocity;
 }
 

@@ -30,9 +30,10 @@ class WaterControl final : public engine::Component {
  private:
   void NextSprite();
   /// The baked frames of `source`, looked up once for all water objects.
-  static const std::vector<const engine::Sprite*>& BakedFrames(engine::Engine& engine, const engine::Sprite& source);
+  static const std::vector<const engine::Sprite*>& BakedFrames(engine::Engine& engine,
+                                                               const engine::Sprite& source);
 
-  int pixelStep = 4;     // pixels of shift between two baked frames
+  int pixelStep = 4;      // pixels of shift between two baked frames
   float velocity = 0.1f;  // seconds per frame
   std::vector<engine::SpriteRef> sprites;
   std::vector<const engine::Sprite*> frames;  // what is shown in turn
