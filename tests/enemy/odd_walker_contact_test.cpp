@@ -1,4 +1,5 @@
-// The snakehead, the monkey robot, the baby snowman and the snail against the hero in a real room:
+// The walkers whose touches go their own way (the snakehead, the monkey robot, the baby snowman
+// summoned by the winter boss, and the snail) against the hero in a real room:
 // what a stomp, a side touch, a mega touch, a hero bullet and a trap do to the creep, the hero and
 // the score, each over the shipped prefab.
 
@@ -23,9 +24,9 @@ struct Case {
 
 constexpr float kBounced = 6;  // units per second upward: only a stomp's bounce gives this much
 
-class WalkerContact : public ::testing::TestWithParam<Case> {};
+class OddWalkerContact : public ::testing::TestWithParam<Case> {};
 
-TEST_P(WalkerContact, Resolves) {
+TEST_P(OddWalkerContact, Resolves) {
   const Case& c = GetParam();
   std::vector<std::string> rows = Floor();
   rows[7][12] = c.kind;
@@ -68,7 +69,7 @@ TEST_P(WalkerContact, Resolves) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    ShippedKinds, WalkerContact,
+    ShippedKinds, OddWalkerContact,
     ::testing::Values(
         // The snakehead's spines: a stomp is a side touch; only mega, bullets and traps kill it.
         Case{"SnakeheadStompHurts", 'j', Hit::Stomp, false, false},
