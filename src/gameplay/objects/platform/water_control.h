@@ -18,7 +18,6 @@ class WaterControl final : public engine::Component {
   static constexpr const char* FORMAT_SPRITE_NAME = "CreateByCode_{0}_{1}";
 
   void Describe(engine::Fields& fields) override;
-  void OnCreate() override { isInit = true; }
   void Start() override { NextSprite(); }
   void Update() override;
 
@@ -37,7 +36,6 @@ class WaterControl final : public engine::Component {
   float velocity = 0.1f;  // seconds per frame
   std::vector<engine::SpriteRef> sprites;
   std::vector<const engine::Sprite*> frames;  // what is shown in turn
-  bool isInit = false;
   int index = -1;
   float time = 0;
 };
