@@ -16,6 +16,7 @@ class Summoner final : public engine::Component {
 
 void AddSummoner(engine::ComponentRegistry& registry) { registry.Add<Summoner>("Summoner"); }
 
+/// A summoned snowman and its summoner.
 struct Summoned {
   nubo::BabySlowManControl* snowman = nullptr;
   Summoner* summoner = nullptr;

@@ -9,8 +9,10 @@
 namespace enemy_testing {
 namespace {
 
+/// How the creep is hit.
 enum class Hit { Stomp, Side, Mega, Bullet, Trap };
 
+/// A kind, a hit, and what comes of it.
 struct Case {
   const char* name;
   char kind;
