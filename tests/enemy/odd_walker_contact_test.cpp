@@ -74,11 +74,11 @@ INSTANTIATE_TEST_SUITE_P(
     ShippedKinds, OddWalkerContact,
     ::testing::Values(
         // The snakehead's spines: a stomp is a side touch; only mega, bullets and traps kill it.
-        Case{"SnakeheadStompHurts", 'j', Hit::Stomp, false, false},
-        Case{"SnakeheadSideHurts", 'j', Hit::Side, false, false},
-        Case{"SnakeheadMegaKills", 'j', Hit::Mega, true, true},
-        Case{"SnakeheadBulletKills", 'j', Hit::Bullet, true, true},
-        Case{"SnakeheadTrapKills", 'j', Hit::Trap, true, true},
+        Case{"SnakeheadStompHurts", 'v', Hit::Stomp, false, false},
+        Case{"SnakeheadSideHurts", 'v', Hit::Side, false, false},
+        Case{"SnakeheadMegaKills", 'v', Hit::Mega, true, true},
+        Case{"SnakeheadBulletKills", 'v', Hit::Bullet, true, true},
+        Case{"SnakeheadTrapKills", 'v', Hit::Trap, true, true},
         // The monkey robot hurts on any touch, mega or not, and blows up for it.
         Case{"MonkeyStompHurtsAndExplodes", 'M', Hit::Stomp, true, false},
         Case{"MonkeySideHurtsAndExplodes", 'M', Hit::Side, true, false},

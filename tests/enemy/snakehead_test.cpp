@@ -15,7 +15,7 @@ struct Ends {
 
 CreepRoom SnakeheadRoom() {
   std::vector<std::string> rows = Floor();
-  rows[4][12] = 'j';
+  rows[4][12] = 'v';
   rows[7][1] = 'S';
   return CreepRoom(rows);
 }

@@ -14,7 +14,7 @@ TEST(WalkerKindsPicture, BesideTheHeroInAForestRoom) {
   rows[10][4] = 'S';
   rows[10][7] = 'n';
   rows[10][10] = 'n';
-  rows[8][14] = 'j';
+  rows[8][14] = 'v';
   rows[10][17] = 'M';
   rows[10][20] = 'y';
   for (int r = 0; r < 4; ++r) rows.emplace_back(30, '#');
