@@ -86,11 +86,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"MonkeyBulletExplodesIt", 'M', Hit::Bullet, true, true},
         Case{"MonkeyTrapExplodesIt", 'M', Hit::Trap, true, true},
         // The baby snowman is a plain walker.
-        Case{"SnowmanStompSquashes", 'y', Hit::Stomp, true, true, true},
-        Case{"SnowmanSideHurts", 'y', Hit::Side, false, false},
-        Case{"SnowmanMegaKillsWithoutABounce", 'y', Hit::Mega, true, true},
-        Case{"SnowmanBulletKills", 'y', Hit::Bullet, true, true},
-        Case{"SnowmanTrapKills", 'y', Hit::Trap, true, true},
+        Case{"SnowmanStompSquashes", 'x', Hit::Stomp, true, true, true},
+        Case{"SnowmanSideHurts", 'x', Hit::Side, false, false},
+        Case{"SnowmanMegaKillsWithoutABounce", 'x', Hit::Mega, true, true},
+        Case{"SnowmanBulletKills", 'x', Hit::Bullet, true, true},
+        Case{"SnowmanTrapKills", 'x', Hit::Trap, true, true},
         // The walking snail: a stomp shells it without a score, and the hero bounces.
         Case{"SnailStompShellsIt", 'n', Hit::Stomp, false, true, true, true},
         Case{"SnailSideHurts", 'n', Hit::Side, false, false},

@@ -16,7 +16,7 @@ TEST(WalkerKindsPicture, BesideTheHeroInAForestRoom) {
   rows[10][10] = 'n';
   rows[8][14] = 'v';
   rows[10][17] = 'M';
-  rows[10][20] = 'y';
+  rows[10][20] = 'x';
   for (int r = 0; r < 4; ++r) rows.emplace_back(30, '#');
   CreepRoom room(rows, true);
   const float cameraX = 8.4f;
