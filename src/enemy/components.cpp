@@ -1,5 +1,6 @@
 #include "enemy/components.h"
 
+#include "enemy/baby_slow_man/baby_slow_man_control.h"
 #include "enemy/bee/bee_control.h"
 #include "enemy/burrower/burrower_control.h"
 #include "enemy/cannon/cannon_control.h"
@@ -18,9 +19,12 @@
 #include "enemy/laze/laze_control.h"
 #include "enemy/laze/laze_gun_control.h"
 #include "enemy/laze/start_direct.h"
+#include "enemy/monkey_robo/monkey_robo_control.h"
 #include "enemy/plaice/plaice_control.h"
 #include "enemy/predator/arow_control.h"
 #include "enemy/predator/predator_control.h"
+#include "enemy/snail/snail_control.h"
+#include "enemy/snakehead/snakehead_control.h"
 #include "enemy/snow_ice/snow_ice_control.h"
 #include "enemy/snow_monster/snow_bullet_control.h"
 #include "enemy/snow_monster/snow_monster_control.h"
@@ -57,6 +61,10 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<LazeCollider>("LazeCollider");
   registry.Add<StartDirectHorizontal>("StartDirectHorizontal");
   registry.Add<StartDirectVertical>("StartDirectVertical");
+  registry.Add<SnakeheadControl>("SnakeheadControl");
+  registry.Add<MonkeyRoboControl>("MonkeyRoboControl");
+  registry.Add<BabySlowManControl>("BabySlowManControl");
+  registry.Add<SnailControl>("SnailControl");
 }
 
 }  // namespace nubo

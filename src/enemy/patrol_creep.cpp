@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/anim/skeleton.h"
+#include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -62,15 +63,21 @@ void PatrolCreep::Translate(const MoveResult& step) {
   GetObject().SetPosition(GetObject().Position() + engine::Vec2{step.deltaX, step.deltaY});
 }
 
+bool PatrolCreep::WaitingToStart(float& countdown) const {
+  if (countdown <= 0) return false;
+  countdown -= GetEngine().GetTime().deltaTime;
+  return true;
+}
+
 void PatrolCreep::SetAnim_Idle() {
   if (IsDie() || moveState == nubo::MoveState::None) return;
-  if (skeAnim) skeAnim->SetAnimation(0, animIdle, true);
+  if (skeAnim) skeAnim->SetAnimation(0, AnimIdle(), true);
   moveState = nubo::MoveState::None;
 }
 
 void PatrolCreep::SetAnim_Move() {
   if (IsDie() || moveState == nubo::MoveState::Moving) return;
-  if (skeAnim) skeAnim->SetAnimation(0, animMove, true);
+  if (skeAnim) skeAnim->SetAnimation(0, AnimMove(), true);
   moveState = nubo::MoveState::Moving;
 }
 

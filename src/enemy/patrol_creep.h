@@ -78,12 +78,17 @@ class PatrolCreep : public CreepControl, public IMoveData {
   void Translate(const MoveResult& step);
   void SetAnim_Idle();
   void SetAnim_Move();
-  const std::string& AnimIdle() const { return animIdle; }
-  const std::string& AnimMove() const { return animMove; }
-  const std::string& AnimDie() const { return animDie; }
+  /// The animations of the patrol and of the death; a kind with states of its own picks by state.
+  virtual const std::string& AnimIdle() const { return animIdle; }
+  virtual const std::string& AnimMove() const { return animMove; }
+  virtual const std::string& AnimDie() const { return animDie; }
+  /// A wait before the first move: counts `countdown` down by the step's time, true while it runs.
+  bool WaitingToStart(float& countdown) const;
   void OnDie() override { SetAnim_Die(); }
   void SetAnim_Die() { Run(FallAndVanish(fallDeath)); }
-  engine::Routine FallAndVanish(FallDeath fall) { return nubo::FallAndVanish(this, skeAnim, animDie, fall); }
+  engine::Routine FallAndVanish(FallDeath fall) {
+    return nubo::FallAndVanish(this, skeAnim, AnimDie(), fall);
+  }
   engine::Routine Fall(FallDeath fall) { return nubo::Fall(this, fall); }
 
  private:

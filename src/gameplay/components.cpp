@@ -44,6 +44,10 @@
 #include "gameplay/objects/pipe/pipe_out.h"
 #include "gameplay/objects/pipe/pipe_out_up.h"
 #include "gameplay/objects/pipe/road_boundary_control.h"
+#include "gameplay/objects/platform/platform_drop.h"
+#include "gameplay/objects/platform/platform_elevator.h"
+#include "gameplay/objects/platform/spring_control.h"
+#include "gameplay/objects/platform/water_control.h"
 #include "gameplay/objects/text_manager.h"
 #include "gameplay/objects/text_object.h"
 #include "gameplay/objects/traps/trap_drop_control.h"
@@ -99,6 +103,11 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<TextManager>("TextManager");
 
   registry.Add<BoxControl>("BoxControl");
+  registry.Add<PlatformDrop>("PlatformDrop");
+  registry.Add<PlatformElevator>("PlatformElevator");
+  registry.Add<PlatformElevatorPick>("PlatformElevatorPick");
+  registry.Add<SpringControl>("SpringControl");
+  registry.Add<WaterControl>("WaterControl");
   registry.Add<BoxEffectManager>("BoxEffectManager");
   registry.Add<MapObjectControl>("MapObjectControl");
   registry.Add<CoinItem>("CoinItem");

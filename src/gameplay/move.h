@@ -73,10 +73,6 @@ class Move : public engine::Component {
  protected:
   /// The parent object's world position, against which patrol points are kept; zero without a parent.
   engine::Vec2 PositionOffset() const;
-  /// The turn pause shared by the movers: counts `timeTurning` down by this step's time. True when the
-  /// owner stands still this step (`result` filled); otherwise `time` is the step's time to move.
-  bool Update_Turning(float& timeTurning, bool isDelayTurning, float delayTurningTime, float& time,
-                      bool& turnNow);
 
  private:
   DirectionState startDirect = DirectionState::Right;

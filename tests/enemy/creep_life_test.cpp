@@ -3,64 +3,17 @@
 
 #include <algorithm>
 
-#include "creep_room.h"
-#include "gameplay/hero/gun/i_bullet.h"
+#include "creep_hits.h"
 #include "gameplay/hero/gun/nubo_gun.h"
-#include "gameplay/objects/traps/i_trap.h"
 
 namespace enemy_testing {
 namespace {
-
-/// A hero bullet in flight: a small ball that remembers what it hit.
-class TestBullet final : public engine::Component, public nubo::IBullet {
- public:
-  nubo::NuboControl* GetNuboControl() const override { return owner.Get(); }
-  engine::Object& BulletObject() const override { return GetObject(); }
-  bool IsEnable() const override { return enable; }
-  int Dame() const override { return 1; }
-  void OnAttackEnemy(nubo::EnemyControl* enemy) override { hits.emplace_back(enemy); }
-  void Set_AutoDestroy() override {}
-
-  engine::Ref<nubo::NuboControl> owner;
-  bool enable = true;
-  std::vector<engine::Ref<nubo::EnemyControl>> hits;
-};
-
-/// Spikes that kill any creep walking into them.
-class TestSpikes final : public engine::Component, public nubo::ITrap {
- public:
-  int AttackDame() const override { return 1; }
-  void OnTriggerEnter(engine::Collider& other) override {
-    if (auto* trigger = other.GetObject().Find<nubo::EnemyTrigger>())
-      if (nubo::EnemyControl* enemy = trigger->Enemy()) enemy->OnTrap_Attack(*this);
-  }
-};
-
-void AddTestClasses(engine::ComponentRegistry& registry) {
-  registry.Add<TestBullet>("TestBullet");
-  registry.Add<TestSpikes>("TestSpikes");
-}
 
 std::vector<std::string> OneLadybug(int column = 12, int width = 24) {
   std::vector<std::string> rows = Floor(width);
   rows[7][static_cast<std::size_t>(column)] = 'l';
   rows[7][1] = 'S';
   return rows;
-}
-
-TestBullet& FireAt(CreepRoom& room, nubo::CreepControl& creep) {
-  std::string error;
-  auto prefab = room.engine->Assets().Prefabs().Parse(
-      "layer: HeroBullet\ncomponents:\n  Rigidbody: {gravityScale: 0}\n"
-      "  CircleCollider: {radius: 0.12}\n  TestBullet: {}\n",
-      "bullet.yaml", error);
-  EXPECT_TRUE(prefab) << error;
-  engine::Object* shot = room.engine->Assets().Prefabs().Instantiate(*prefab, nullptr, error);
-  shot->SetPosition({creep.Position().x - 1.5f, creep.Position().y});
-  shot->Find<engine::Rigidbody>()->SetVelocity({8, 0});
-  auto& bullet = *shot->Find<TestBullet>();
-  bullet.owner = room.nubo;
-  return bullet;
 }
 
 struct Shot {
@@ -125,12 +78,7 @@ TEST(LadybugDeath, ABoxOrATrapKillsItOnceAndEveryLaterHitIsNothing) {
   EXPECT_LT(room.HeroBody().Velocity().y, 0);
 
   // Spikes in the way of the second one: it walks in, dies, and falls away like any other death.
-  engine::Object& spikes = room.engine->CreateObject("spikes", room.room);
-  spikes.SetPosition({trapped->Position().x - 1, trapped->Position().y});
-  auto& area = spikes.Add<engine::BoxCollider>();
-  area.SetSize({0.3f, 0.3f});
-  area.SetTrigger(true);
-  spikes.Add<TestSpikes>();
+  PlaceSpikes(room, {trapped->Position().x - 1, trapped->Position().y});
   const engine::Ref<nubo::LadybugControl> alive(trapped);
   room.Frames(90);
   EXPECT_TRUE(trapped->IsDie());

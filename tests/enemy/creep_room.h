@@ -7,7 +7,8 @@
 /// Rows are drawn in characters, top row first: '#' ground, 'S' the hero's feet, and the creeps by the
 /// level legend's marks: 'l' a ladybug, 'b' a bee, 'g' a gangster, 'h' a hedgehog, 'i' a snow ice,
 /// 'k' a crab, 'f' a fish, 't' a cat, 'r' a fire root, 'j' a frog, 'w' a ghost, 'Y' a carnivorous
-/// flower, 'y' a hanging one, 'U' a burrower, 'J' a plaice, 'R' a predator, 'Z' a snow monster.
+/// flower, 'y' a hanging one, 'U' a burrower, 'J' a plaice, 'R' a predator, 'Z' a snow monster, 'n'
+/// a snail, 'v' a snakehead, 'M' a monkey robot, 'a' a baby snowman.
 /// The turrets' and traps' marks are in kShipped (their objects in `placed`, in reading order).
 
 #include <gtest/gtest.h>
@@ -66,7 +67,11 @@ inline const std::map<char, std::string>& CreepMarks() {
                                                  {'U', "prefabs/creep/burrower"},
                                                  {'J', "prefabs/creep/plaice"},
                                                  {'R', "prefabs/creep/predator"},
-                                                 {'Z', "prefabs/creep/snow_monster"}};
+                                                 {'Z', "prefabs/creep/snow_monster"},
+                                                 {'n', "prefabs/creep/snail"},
+                                                 {'v', "prefabs/creep/snakehead"},
+                                                 {'M', "prefabs/creep/monkey_robo"},
+                                                 {'a', "prefabs/creep/baby_slow_man"}};
   return marks;
 }
 

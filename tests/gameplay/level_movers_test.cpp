@@ -187,7 +187,13 @@ TEST(LevelMovers, PatrolPointsTravelWithTheParent) {
 }
 
 TEST(LevelMovers, VerticalFlyersTurnRoundAtTheirBounds) {
-  for (bool pause : {true, false}) {
+  struct Case {
+    bool pause;
+    float seconds;
+  };
+  // With a pause, without one, and with one of no length (which must not stick it at its bound).
+  for (const Case& c : {Case{true, 0.2f}, Case{false, 0.2f}, Case{true, 0}}) {
+    const bool pause = c.pause;
     World w;
     auto [walker, fly] = w.Mover<MoveSentinelFly>({0, 2});
     walker->speed = 3;
@@ -196,7 +202,7 @@ TEST(LevelMovers, VerticalFlyersTurnRoundAtTheirBounds) {
     fly->SetPointBot(0);
     fly->SetPointTop(4);
     fly->SetIsDelayTurning(pause);
-    fly->SetDelayTurningTime(0.2f);
+    fly->SetDelayTurningTime(c.seconds);
     float lowest = 10, highest = -10;
     int flips = 0;
     FlyState state = fly->GetFlyState();
@@ -208,9 +214,9 @@ TEST(LevelMovers, VerticalFlyersTurnRoundAtTheirBounds) {
       state = fly->GetFlyState();
       EXPECT_EQ(walker->last.deltaX, 0);
     }
-    EXPECT_GE(flips, 3) << pause;  // up and down, never stuck at an end
-    EXPECT_NEAR(lowest - 0.25f, 0, 0.06f) << pause;
-    EXPECT_NEAR(highest + 0.25f, 4, 0.06f) << pause;
+    EXPECT_GE(flips, 3) << pause << " " << c.seconds;  // up and down, never stuck at an end
+    EXPECT_NEAR(lowest - 0.25f, 0, 0.06f) << pause << " " << c.seconds;
+    EXPECT_NEAR(highest + 0.25f, 4, 0.06f) << pause << " " << c.seconds;
     EXPECT_EQ(walker->turns, 0);  // the facing stays
   }
 }

@@ -180,6 +180,26 @@ TEST_F(ArtBake, PagesHoldStraightAlphaWithExtrudedEdges) {
   }
 }
 
+TEST_F(ArtBake, AShiftedPartIsFollowedByItsWrappedFrames) {
+  // A strip 64 px wide, blue but for a red column at x 0..3: each frame moves it 4 px further left,
+  // wrapping round to the right edge.
+  WriteText(dir / "strip.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="8">
+<g id="wave" data-trim="false" data-shift="4"><rect width="64" height="8" fill="#0000ff"/>
+<rect width="4" height="8" fill="#ff0000"/></g></svg>)");
+  ASSERT_EQ(Bake(dir / "strip.svg", dir / "out").exitCode, 0);
+  const auto sprites = ByName(Index(dir / "out", "strip"));
+  ASSERT_EQ(sprites.size(), 16u) << "the source and 15 shifted copies";
+  const Image page = Load(dir / "out" / "strip-0.png");
+  for (int a = 0; a < 16; ++a) {
+    const json& frame = sprites.at(a == 0 ? "wave" : "CreateByCode_wave_" + std::to_string(a));
+    EXPECT_EQ(frame["w"], 64);
+    const int red = (64 - 4 * a) % 64;  // where the red column has gone
+    const int x = frame["x"], y = frame["y"];
+    EXPECT_EQ(page.At(x + red, y + 4)[0], 255) << a;
+    EXPECT_EQ(page.At(x + (red + 4) % 64, y + 4)[0], 0) << a;
+  }
+}
+
 TEST_F(ArtBake, RootScaleAndUnitsCarryThroughToPixels) {
   // 512 user units shown at 256 px, baked at half that: a 128 x 64 unit block is 32 x 16 px.
   ASSERT_EQ(Bake(kFixtures / "half.svg", dir).exitCode, 0);
@@ -215,6 +235,11 @@ TEST_F(ArtBake, BadArtFailsNamingTheFileAndWhatWasExpected) {
       {"offgrid",
        head + "<g id=\"a\" data-trim=\"false\"><rect x=\"0.5\" width=\"5\" height=\"5\"/></g></svg>",
        "expected on whole pixels"},
+      {"shifttrim", head + "<g id=\"a\" data-shift=\"4\"><rect width=\"5\" height=\"5\"/></g></svg>",
+       "data-shift of 'a' expects an untrimmed part"},
+      {"shiftzero",
+       head + "<g id=\"a\" data-trim=\"false\" data-shift=\"0\"><rect width=\"5\" height=\"5\"/></g></svg>",
+       "expects a whole number of pixels >= 1"},
       {"nosize",
        R"(<svg xmlns="http://www.w3.org/2000/svg"><g id="a"><rect width="5" height="5"/></g></svg>)",
        "expected a width and height"},

@@ -137,6 +137,7 @@ struct PartMarkup {
   bool trim = true;
   // An untrimmed part's cell in user units (x y w h): its first child when that is a <rect>.
   std::optional<std::vector<double>> cell;
+  int shift = 0;  // pixels between the shifted frames baked beside an untrimmed part; 0 for none
 };
 
 struct Markup {
@@ -205,6 +206,13 @@ Markup ReadMarkup(const std::string& path, const std::string& text) {
       if (v != "true" && v != "false")
         throw fail(node, "data-trim of '" + part.name + "' expects true or false");
       part.trim = v == "true";
+    }
+    if (const pugi::xml_attribute a = node.attribute("data-shift")) {
+      const auto v = ParseNumbers(a.value(), 1);
+      if (!v || (*v)[0] < 1 || (*v)[0] != std::floor((*v)[0]))
+        throw fail(node, "data-shift of '" + part.name + "' expects a whole number of pixels >= 1");
+      if (part.trim) throw fail(node, "data-shift of '" + part.name + "' expects an untrimmed part");
+      part.shift = static_cast<int>((*v)[0]);
     }
     const pugi::xml_node first =
         node.find_child([](const pugi::xml_node& n) { return n.type() == pugi::node_element; });
@@ -373,9 +381,38 @@ ArtFile ReadArt(const std::string& svgPath) {
   art.source = svgPath;
   art.name = std::filesystem::path(svgPath).stem().string();
   art.pixelsPerUnit = markup.pixelsPerUnit * markup.scale;
-  for (const PartMarkup& part : markup.parts)
+  for (const PartMarkup& part : markup.parts) {
     art.parts.push_back(RenderPart(svgPath, svg, units, markup.scale, part));
+    if (part.shift > 0) {
+      std::vector<ArtPart> frames = ShiftedFrames(art.parts.back(), part.shift);
+      art.parts.insert(art.parts.end(), std::make_move_iterator(frames.begin()),
+                       std::make_move_iterator(frames.end()));
+    }
+  }
   return art;
+}
+
+std::string ShiftedFrameName(const std::string& source, int frame) {
+  return "CreateByCode_" + source + "_" + std::to_string(frame);
+}
+
+std::vector<ArtPart> ShiftedFrames(const ArtPart& source, int pixelStep) {
+  std::vector<ArtPart> frames;
+  if (pixelStep < 1) return frames;
+  for (int a = 1; a * pixelStep < source.width; ++a) {
+    ArtPart frame = source;
+    frame.name = ShiftedFrameName(source.name, a);
+    for (int j = 0; j < source.height; ++j)
+      for (int i = 0; i < source.width; ++i) {
+        int from = i + a * pixelStep;
+        if (from >= source.width) from -= source.width;  // wraps round, so the frames loop
+        const std::size_t in = (static_cast<std::size_t>(j) * source.width + from) * 4;
+        const std::size_t out = (static_cast<std::size_t>(j) * source.width + i) * 4;
+        std::copy_n(&source.rgba[in], 4, &frame.rgba[out]);
+      }
+    frames.push_back(std::move(frame));
+  }
+  return frames;
 }
 
 }  // namespace bake

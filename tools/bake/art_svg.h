@@ -32,7 +32,16 @@ struct ArtFile {
   std::vector<ArtPart> parts;  // in document order
 };
 
-/// Reads and renders every part of an SVG. Throws BakeError.
+/// Reads and renders every part of an SVG. Throws BakeError. A part marked `data-shift="N"` is
+/// followed by its shifted frames (`ShiftedFrames`).
 ArtFile ReadArt(const std::string& svgPath);
+
+/// The name of shifted frame `frame` (from 1) of the part `source`: "CreateByCode_<source>_<frame>".
+std::string ShiftedFrameName(const std::string& source, int frame);
+
+/// The frames of a part that scrolls sideways (water): for a = 1, 2, ... while a x `pixelStep` is
+/// under the width, a copy whose pixel (i, j) is the source's (i + a x `pixelStep`, j), wrapped
+/// round the width. The source itself is not among them.
+std::vector<ArtPart> ShiftedFrames(const ArtPart& source, int pixelStep);
 
 }  // namespace bake

@@ -11,6 +11,10 @@ enum class JumpState { None = 0, Jumping = 1, Droping = 2 };
 
 /// How `Set_Jump(force, mode)` applies its force.
 enum class ForceMode { Force = 0, Impulse = 1 };
+inline std::span<const char* const> EnumNames(ForceMode) {
+  static constexpr std::array<const char*, 2> kNames{"Force", "Impulse"};
+  return kNames;
+}
 
 /// A movement model of the hero. The touch input, scripted walks, springs, pipes, the enemy trigger
 /// and the guns use it; only the model of the current room runs.
