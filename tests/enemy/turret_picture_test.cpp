@@ -22,7 +22,7 @@ TEST(TurretPicture, TurretsAndTrapsBesideTheHeroInAForestRoom) {
   rows[10][20] = 'V';
   rows[6][15] = 'X';
   rows[4][23] = 'O';
-  rows[3][25] = 'Y';
+  rows[3][25] = 'A';
   rows[8][26] = '+';
   rows[3].replace(11, 3, "###");
   for (int r = 0; r < 4; ++r) rows.emplace_back(30, '#');
