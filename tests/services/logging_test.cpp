@@ -120,7 +120,8 @@ TEST_F(LoggingTest, LaunchSendsTheUserRecordWithTheKeyAndRecordsGoToTheGamesEndp
 
   nubo::LogManager::LogLevel(3, nubo::LevelDifficulty::Normal, 42, nubo::PassLevelStatus::FailAfterPassed,
                              "NormalMore");
-  Pump(*e, [&] { return Logged(*e, engine::LogLevel::Info, "Response-Send: ok"); });
+  // The user record's own answer may be logged only now: wait for the second record itself.
+  Pump(*e, [&] { return server.Count() >= 2; });
   ASSERT_EQ(server.Count(), 2u);
   const Received level = server.Received_()[1];
   EXPECT_EQ(level.path, "/");
