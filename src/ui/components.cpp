@@ -11,6 +11,16 @@
 #include "ui/gameplay/game_play_ui.h"
 #include "ui/gameplay/hack_show_button_control.h"
 #include "ui/gameplay/input_ui.h"
+#include "ui/home/btn_daily_challenge.h"
+#include "ui/home/btn_lucky_whell.h"
+#include "ui/home/daily_challenge_ui.h"
+#include "ui/home/home_ui.h"
+#include "ui/home/scale_background.h"
+#include "ui/home/setting_ui.h"
+#include "ui/selectlevel/auto_layout.h"
+#include "ui/selectlevel/level_item.h"
+#include "ui/selectlevel/map_item.h"
+#include "ui/selectlevel/select_level_ui.h"
 
 namespace nubo {
 
@@ -26,6 +36,16 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Add<HackShowButtonControl>("HackShowButtonControl");
   registry.Add<InputUI>("InputUI");
   registry.Add<UI::GamePlayUI>("UI.GamePlayUI");
+  registry.Add<HomeUI>("HomeUI");
+  registry.Add<BtnDailyChallenge>("BtnDailyChallenge");
+  registry.Add<BtnLuckyWhell>("BtnLuckyWhell");
+  registry.Add<ScaleBackground>("ScaleBackground");
+  registry.Add<DailyChallengeUI>("DailyChallengeUI");
+  registry.Add<SettingUI>("SettingUI");
+  registry.Add<SelectLevelUI>("SelectLevelUI");
+  registry.Add<MapItem>("MapItem");
+  registry.Add<LevelItem>("LevelItem");
+  registry.Add<AutoLayout>("AutoLayout");
 }
 
 }  // namespace nubo
