@@ -13,8 +13,9 @@ namespace nubo {
 void SelectLevelUI::Show(Callback levelSelected, Callback home) {
   onLevelSelected = std::move(levelSelected);
   onHome = std::move(home);
-  Load_MapData();
+  // In first, so that the strip is active when its scroll starts.
   if (MenuControl* menu = ScreenMenu(*this, menuAnim)) menu->Changing_Show(0);
+  Load_MapData();
 }
 
 void SelectLevelUI::Hide() {
