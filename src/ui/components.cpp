@@ -4,7 +4,6 @@
 #include "ui/frame/load_scene.h"
 #include "ui/frame/loading_ui.h"
 #include "ui/frame/message_ui.h"
-#include "ui/frame/scene_start.h"
 #include "ui/gameplay/boss_proccess.h"
 #include "ui/gameplay/button_event.h"
 #include "ui/gameplay/change_value.h"
@@ -29,7 +28,6 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Add<LoadingUI>("LoadingUI");
   registry.Add<IntroUI>("IntroUI");
   registry.Add<MessageUI>("MessageUI");
-  registry.Add<SceneStart>("SceneStart");
   registry.Add<ButtonEvent>("ButtonEvent");
   registry.Add<ChangeValue>("ChangeValue");
   registry.Add<BossProccess>("BossProccess");
