@@ -7,6 +7,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "data/data_manager.h"
 #include "data/game_data.h"
@@ -19,6 +20,8 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
+#include "toolkit/localized/language_data_row.h"
+#include "toolkit/localized/language_text_ui.h"
 #include "toolkit/localized/localized_manager.h"
 #include "toolkit/sound/sound_manager.h"
 #include "ui/frame/load_scene.h"
@@ -222,6 +225,24 @@ TEST_F(HomeTest, ALevelTappedInLevelSelectIsStoredAndPlayLoadsOnce) {
   EXPECT_FALSE(Screen<SelectLevelUI>().IsShow());
   EXPECT_EQ(GameData::LevelSelect(), 0);
   ASSERT_TRUE(Run("until UI.GamePlayUI 20\n")) << errors_;
+}
+
+// Every text of the home scene's screens, and those their code builds, in all fourteen languages.
+TEST_F(HomeTest, EveryHomeTextIsTranslatedIntoEveryLanguage) {
+  Launch("2026-03-01T12:00:00");
+  std::vector<std::string> keys = {
+      SettingUI::FORMAT_VERSION, "The Forest", "The Desert", "The Snow", "The Volcano",
+      "The Sky Castle",          "The Deep"};
+  std::vector<LanguageTextUI*> texts;
+  Game().FindPath("home")->FindAllInChildren(texts, true);
+  for (LanguageTextUI* text : texts) keys.push_back(text->Value());
+  ASSERT_GE(texts.size(), 15u) << "the texts of home and its three dialogs";
+  for (const std::string& key : keys) {
+    const LanguageDataRow* row = LocalizedManager::LanguageRow(key);
+    ASSERT_NE(row, nullptr) << key;
+    for (SystemLanguage language : LanguageDataRow::kLanguages)
+      EXPECT_FALSE(row->GetValue(language).empty()) << key << " in " << LanguageName(language);
+  }
 }
 
 }  // namespace
