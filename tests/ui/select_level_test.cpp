@@ -212,6 +212,38 @@ TEST_F(SelectLevelTest, TheStripScrollsTheChosenWorldIntoViewWithinItsEnds) {
   }
 }
 
+// The strip slides under a finger and the wheel, and stops at its ends.
+TEST_F(SelectLevelTest, TheStripScrollsByDragAndByWheel) {
+  Open(R"(
+    children:
+      Panel:
+        children:
+          Strip:
+            components:
+              RectTransform: {anchorMin: [0.5, 0], anchorMax: [0.5, 0], sizeDelta: [500, 270]}
+)");
+  auto* content = screen_->FindPath("Panel/Strip/Maps")->Find<engine::RectTransform>();
+  const engine::Vec2 middle = CentreOf(*screen_->FindPath("Panel/Strip"));
+  using Phase = engine::Input::Touch::Phase;
+  Finger(1, Phase::Began, middle);
+  for (int i = 1; i <= 10; ++i) Finger(1, Phase::Moved, middle - engine::Vec2{10.f * i, 0});
+  Finger(1, Phase::Ended, middle - engine::Vec2{100, 0});
+  Frames(120);
+  const float dragged = content->AnchoredPosition().x;
+  EXPECT_LT(dragged, -40) << "dragged left, the strip shows more of its right";
+  for (int i = 0; i < 40; ++i) {
+    Engine().Input().WheelEvent(middle, -1);
+    Frames(1);
+  }
+  Frames(120);
+  const float wheeled = content->AnchoredPosition().x;
+  EXPECT_LT(wheeled, dragged);
+  EXPECT_GE(
+      wheeled,
+      -(content->Size().x - screen_->FindPath("Panel/Strip")->Find<engine::RectTransform>()->Size().x) - 1)
+      << "it rests inside its right end";
+}
+
 // The meadow (wider than tall, though not as wide as a 16:9 view) is scaled by width and shows more
 // of its top; the logo (far wider than the view) by height, centred.
 TEST_F(SelectLevelTest, TheHomeBackgroundCoversTheView) {
