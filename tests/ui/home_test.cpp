@@ -20,11 +20,13 @@
 #include "engine/ui/dropdown.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
+#include "services/ads/house_advert.h"
 #include "toolkit/localized/language_data_row.h"
 #include "toolkit/localized/language_text_ui.h"
 #include "toolkit/localized/localized_manager.h"
 #include "toolkit/sound/sound_manager.h"
 #include "ui/frame/load_scene.h"
+#include "ui/frame/message_ui.h"
 #include "ui/home/btn_daily_challenge.h"
 #include "ui/home/daily_challenge_ui.h"
 #include "ui/home/home_ui.h"
@@ -63,14 +65,16 @@ class HomeTest : public ::testing::Test {
   std::string Text(const std::string& path) { return At(path).Find<engine::UiText>()->GetText(); }
   engine::Button& DailyButton() { return *At("HomeUI/Left/DailyChallenge").Find<engine::Button>(); }
   bool AdvertBadge() { return At("HomeUI/Left/DailyChallenge/Advert").ActiveSelf(); }
-  /// Two quick taps of one finger, a frame apart, on the middle of an object.
-  bool DoubleTap(const std::string& path) {
+  /// Quick taps of one finger, a frame apart, on the middle of an object.
+  bool DoubleTap(const std::string& path) { return Taps(At(path), 2); }
+  bool Taps(engine::Object& on, int times) {
     engine::Rect r;
-    if (!Game().Ui().WindowRect(At(path), r)) return false;
+    if (!Game().Ui().WindowRect(on, r)) return false;
     const std::string at = std::to_string(static_cast<int>(r.x + r.w / 2)) + " " +
                            std::to_string(static_cast<int>(r.y + r.h / 2));
-    return Run("touch 1 down " + at + "\ntouch 1 up " + at + "\nframes 1\ntouch 1 down " + at +
-               "\ntouch 1 up " + at + "\n");
+    std::string lines;
+    for (int i = 0; i < times; ++i) lines += "touch 1 down " + at + "\ntouch 1 up " + at + "\nframes 1\n";
+    return Run(lines);
   }
   /// How many coin-flow records were made.
   int ResourceRecords() {
@@ -159,6 +163,26 @@ TEST_F(HomeTest, FreeCoinsAreEightyToOneHundredNineteenAndARefusedAdvertPaysNoth
   EXPECT_EQ(high, 119) << "the maximum is never paid";
   EXPECT_EQ(ResourceRecords() - records, kDraws) << "one coin-flow record for each payment";
   EXPECT_EQ(Game().Settings().GetInt(UserData::KEY_COIN), UserData::Coin()) << "the wallet is stored";
+}
+
+// The shipped house advert, watched to its end: a double tap asks for one advert and pays once.
+TEST_F(HomeTest, AWatchedAdvertPaysFreeCoinsOnceForADoubleTap) {
+  Launch("2026-03-01T12:00:00", "set DailyChallenge.Year 2026\nset DailyChallenge.DayOfYear 60\n");
+  ASSERT_TRUE(Run("wait 1\n")) << errors_;
+  const int records = ResourceRecords();
+  ASSERT_TRUE(DoubleTap("HomeUI/Right/FreeCoin")) << errors_;
+  const auto adverts = Game().FindAll<ads::HouseAdvert>(true);
+  ASSERT_EQ(adverts.size(), 1u);
+  ASSERT_TRUE(Run("wait 6\n")) << errors_;
+  EXPECT_EQ(UserData::Coin(), 0) << "the reward is paid as the advert closes";
+  ASSERT_TRUE(Taps(*adverts[0]->GetObject().FindPath("Close"), 2)) << errors_;
+  ASSERT_TRUE(Run("frames 2\n")) << errors_;
+  EXPECT_GE(UserData::Coin(), 80);
+  EXPECT_LE(UserData::Coin(), 119);
+  EXPECT_EQ(ResourceRecords() - records, 1);
+  EXPECT_TRUE(Screen<MessageUI>().IsShow()) << "the toast tells of the coins";
+  EXPECT_TRUE(Screen<HomeUI>().IsShow());
+  EXPECT_EQ(Game().TimeScale(), 1) << "nothing leaves time stopped";
 }
 
 TEST_F(HomeTest, ThePlayerGroupPaysOnlyItsFirstJoinAndTheLabelGoes) {
