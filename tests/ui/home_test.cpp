@@ -65,6 +65,13 @@ class HomeTest : public ::testing::Test {
   std::string Text(const std::string& path) { return At(path).Find<engine::UiText>()->GetText(); }
   engine::Button& DailyButton() { return *At("HomeUI/Left/DailyChallenge").Find<engine::Button>(); }
   bool AdvertBadge() { return At("HomeUI/Left/DailyChallenge/Advert").ActiveSelf(); }
+  /// The window point at the middle of an object, as touch commands take it.
+  std::string Centre(const std::string& path) {
+    engine::Rect r;
+    EXPECT_TRUE(Game().Ui().WindowRect(At(path), r)) << path;
+    return std::to_string(static_cast<int>(r.x + r.w / 2)) + " " +
+           std::to_string(static_cast<int>(r.y + r.h / 2));
+  }
   /// Quick taps of one finger, a frame apart, on the middle of an object.
   bool DoubleTap(const std::string& path) { return Taps(At(path), 2); }
   bool Taps(engine::Object& on, int times) {
@@ -207,6 +214,28 @@ TEST_F(HomeTest, AnOpenDialogTakesTheTapsMeantForHome) {
   // The play button lies under the invitation; the tap lands on the invitation.
   EXPECT_FALSE(Run("tap HomeUI/Play\n"));
   EXPECT_FALSE(Screen<SelectLevelUI>().IsShow());
+}
+
+// Two fingers on Play and the settings, let go in either order: home or level select, never neither.
+TEST_F(HomeTest, TwoFingersOnPlayAndSettingsNeverLeaveNoScreen) {
+  for (const bool playFirst : {true, false}) {
+    SCOPED_TRACE(playFirst);
+    Launch("2026-03-01T12:00:00", "set DailyChallenge.Year 2026\nset DailyChallenge.DayOfYear 60\n");
+    ASSERT_TRUE(Run("wait 1\n")) << errors_;
+    const std::string play = Centre("HomeUI/Play"), setting = Centre("HomeUI/Setting");
+    const std::string first = playFirst ? "1 up " + play : "2 up " + setting;
+    const std::string second = playFirst ? "2 up " + setting : "1 up " + play;
+    ASSERT_TRUE(Run("touch 1 down " + play + "\ntouch 2 down " + setting + "\nframes 1\ntouch " + first +
+                    "\nframes 1\ntouch " + second + "\nwait 1\n"))
+        << errors_;
+    const bool home = Screen<HomeUI>().IsShow(), levels = Screen<SelectLevelUI>().IsShow();
+    EXPECT_NE(home, levels) << "home or level select, not both and not neither";
+    if (playFirst) {
+      EXPECT_TRUE(levels);
+      EXPECT_FALSE(Screen<SettingUI>().IsShow()) << "home had gone when the second finger lifted";
+    }
+    EXPECT_EQ(Game().TimeScale(), 1);
+  }
 }
 
 TEST_F(HomeTest, SettingsStoreTheSwitchesAndSwitchLanguageAndVersion) {
