@@ -18,6 +18,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
 #include "services/ads/house_advert.h"
@@ -278,6 +279,22 @@ TEST_F(HomeTest, ALevelTappedInLevelSelectIsStoredAndPlayLoadsOnce) {
   EXPECT_FALSE(Screen<SelectLevelUI>().IsShow());
   EXPECT_EQ(GameData::LevelSelect(), 0);
   ASSERT_TRUE(Run("until UI.GamePlayUI 20\n")) << errors_;
+}
+
+TEST_F(HomeTest, EveryTouchTargetOfHomeIsAtLeastNinetyCanvasUnits) {
+  Launch("2026-03-01T12:00:00", "set DailyChallenge.Year 2026\nset DailyChallenge.DayOfYear 60\n");
+  ASSERT_TRUE(Run("tap HomeUI/Setting\nwait 1\ntap SettingUI/Panel/Language\nframes 2\n")) << errors_;
+  std::vector<engine::Component*> targets;
+  for (auto* b : Game().FindAll<engine::Button>(true)) targets.push_back(b);
+  for (auto* d : Game().FindAll<engine::Dropdown>(true)) targets.push_back(d);
+  for (auto* row : Game().FindAll<engine::DropdownItem>(true)) targets.push_back(row);
+  ASSERT_GE(targets.size(), 8u + 12u + 1u + 14u) << "home, level select, the dialogs and the language rows";
+  for (engine::Component* target : targets) {
+    if (target->GetObject().Path().rfind("home/Hack/", 0) == 0) continue;  // the developers' panel
+    const engine::Vec2 size = target->Find<engine::RectTransform>()->Size();
+    EXPECT_GE(size.x, 90) << target->GetObject().Path();
+    EXPECT_GE(size.y, 90) << target->GetObject().Path();
+  }
 }
 
 // Every text of the home scene's screens, and those their code builds, in all fourteen languages.
