@@ -50,7 +50,7 @@ class TuningScenesTest : public ::testing::Test {
 };
 
 TEST_F(TuningScenesTest, TheGestureUnlocksThePanelAtHomeAndOneTapOpensItInPlay) {
-  ASSERT_TRUE(Run("set HomeUI.AutoPlay 0\nuntil SceneStart 15\n")) << errors_;
+  ASSERT_TRUE(Run("set HomeUI.AutoPlay 0\nuntil HomeUI 15\n")) << errors_;
   ASSERT_EQ(Scene(), "scenes/home");
 
   ASSERT_TRUE(Run(Taps("Hack/HackA", 4) + "tap Hack/HackB\n")) << errors_;
@@ -60,8 +60,11 @@ TEST_F(TuningScenesTest, TheGestureUnlocksThePanelAtHomeAndOneTapOpensItInPlay) 
   EXPECT_TRUE(PanelShown());
   EXPECT_TRUE(HackSettings::Active());
 
-  // Home goes on into play, where a fresh panel opens at a single tap.
-  ASSERT_TRUE(Run("until UI.GamePlayUI 30\nwait 1\n")) << errors_;
+  // Closed, home goes on into play, where a fresh panel opens at a single tap.
+  ASSERT_TRUE(
+      Run("tap Hack/Panel/Close\ntap DailyChallengeUI/Panel/Close\ntap HomeUI/Play\n"
+          "tap SelectLevelUI/Panel/Levels/Level1\nuntil UI.GamePlayUI 30\nwait 1\n"))
+      << errors_;
   ASSERT_EQ(Scene(), "scenes/gameplay");
   EXPECT_FALSE(PanelShown());
   ASSERT_TRUE(Run("tap Hack/HackA\n")) << errors_;

@@ -2,6 +2,7 @@
 /// Every screen's shown state is its menu control's, looked up on first use.
 
 #include "engine/core/object.h"
+#include "toolkit/sound/sound_ui.h"
 #include "toolkit/ui/menu_control.h"
 
 namespace nubo {
@@ -16,6 +17,13 @@ inline MenuControl* ScreenMenu(const engine::Component& screen, engine::Ref<Menu
 inline bool ScreenShown(const engine::Component& screen, engine::Ref<MenuControl>& menu) {
   const MenuControl* control = ScreenMenu(screen, menu);
   return control && control->IsShow();
+}
+
+/// A button handler's gate: true, after the click sound, while the screen is shown; else false and silent.
+inline bool ScreenClick(const engine::Component& screen, engine::Ref<MenuControl>& menu) {
+  if (!ScreenShown(screen, menu)) return false;
+  if (SoundUI* click = SoundUI::Instance()) click->PlaySound_ButtonClick();
+  return true;
 }
 
 }  // namespace nubo
