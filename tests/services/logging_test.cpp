@@ -120,8 +120,13 @@ TEST_F(LoggingTest, LaunchSendsTheUserRecordWithTheKeyAndRecordsGoToTheGamesEndp
 
   nubo::LogManager::LogLevel(3, nubo::LevelDifficulty::Normal, 42, nubo::PassLevelStatus::FailAfterPassed,
                              "NormalMore");
-  // The user record's own answer may be logged only now: wait for the second record itself.
-  Pump(*e, [&] { return server.Count() >= 2; });
+  // Both answers: the user record's own may be logged only now.
+  const auto answers = [&] {
+    int n = 0;
+    for (const auto& line : e->Log().Lines()) n += line.text.find("Response-Send: ok") != std::string::npos;
+    return n;
+  };
+  Pump(*e, [&] { return server.Count() >= 2 && answers() >= 2; });
   ASSERT_EQ(server.Count(), 2u);
   const Received level = server.Received_()[1];
   EXPECT_EQ(level.path, "/");
