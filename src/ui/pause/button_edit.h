@@ -24,6 +24,8 @@ class ButtonEdit final : public engine::Component,
   static constexpr float kMinFactor = 0.85f;
 
   void Describe(engine::Fields& fields) override;
+  /// Every copy starts unselected.
+  void OnCreate() override { SetSelectFrame(false); }
 
   void OnPointerDown(const engine::PointerEvent& event) override;
   void OnDrag(const engine::PointerEvent& event) override;

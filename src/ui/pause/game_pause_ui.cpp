@@ -32,8 +32,8 @@ void GamePauseUI::Start() {
 bool GamePauseUI::IsShow() { return ScreenShown(*this, menuAnim); }
 
 void GamePauseUI::Show(GamePlayUI* playUI) {
-  // A second press of Escape while paused finds the screen up already: one pause sound, one stop.
-  if (IsShow()) return;
+  // Escape again while paused or in the editor finds the game stopped already: one pause, one sound.
+  if (IsShow() || (gameEditUI && gameEditUI->IsShow())) return;
   gamePlayUI = playUI;
   GetEngine().SetTimeScale(0);
   if (btnMusic) btnMusic->SetSwitch(GameSetting::IsMusic());
