@@ -39,7 +39,8 @@ class PauseTest : public ::testing::Test {
 };
 
 TEST_F(PauseTest, EscapeStopsTimeAndResumeStartsIt) {
-  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\nkey Escape down\nframes 1\nkey Escape up\nframes 2\n")) << errors_;
+  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\nkey Escape down\nframes 1\nkey Escape up\nframes 2\n"))
+      << errors_;
   EXPECT_TRUE(Screen<GamePauseUI>("GamePauseUI").IsShow());
   EXPECT_EQ(driver_->Game().TimeScale(), 0);
 }
