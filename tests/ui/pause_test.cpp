@@ -193,5 +193,26 @@ INSTANTIATE_TEST_SUITE_P(Screens, PauseAspectTest,
                          ::testing::Values(std::pair{1280, 1.f}, std::pair{960, 0.85f},
                                            std::pair{1440, 1.125f}));
 
+/// On a very wide screen the scaled jump pad is larger than the slider allows.
+class WidePauseTest : public PauseTest {
+ protected:
+  static DriverOptions Wide() {
+    DriverOptions options = Options();
+    options.width = 2560;
+    return options;
+  }
+  WidePauseTest() : PauseTest(Wide()) {}
+};
+
+TEST_F(WidePauseTest, ASizeBeyondTheSliderIsClampedAsSoonAsThePadIsPicked) {
+  OpenEditor();
+  EXPECT_GT(Rect(kJumpCopy).Size().x, 300);
+  Run("tap " + std::string(kJumpCopy) + "\nframes 1\n");
+  EXPECT_FLOAT_EQ(Rect(kJumpCopy).Size().x, 260);
+  Run("tap GameEditUI/Toolbar/Save\nframes 1\n");
+  EXPECT_FLOAT_EQ(Rect(kJumpPad).Size().x, 260);
+  EXPECT_FLOAT_EQ(Stored(GameEditUI::FORMAT_KEY_SIZE_Y), 260);
+}
+
 }  // namespace
 }  // namespace nubo::testing
