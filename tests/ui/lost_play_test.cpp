@@ -101,7 +101,8 @@ TEST_F(LostPlayTest, TimeOutShowsTheBannerThenGameOverPaysTheBonusOnceAndGoesHom
   Run("wait 3.3\n");
   EXPECT_TRUE(Object("GameOverUI/Panel/Home").ActiveSelf());
 
-  Run("tap GameOverUI/Panel/BonusCoin\nwait 5.2\ntap Advert/Close\nframes 2\n");
+  DoubleTap("GameOverUI/Panel/BonusCoin");
+  Run("wait 5.2\ntap Advert/Close\nframes 2\n");
   EXPECT_EQ(UserData::Coin(), wallet + 50);
   EXPECT_FALSE(Object("GameOverUI/Panel/BonusCoin").ActiveSelf());
   EXPECT_EQ(LoggedWith({GameOverUI::LOG_WHERE}), 2) << "the advert request and the coins it paid";

@@ -2,7 +2,6 @@
 // drags: time and music stop and come back, the switches are stored, and a moved and resized pad
 // is where the player left it after a relaunch.
 
-#include <filesystem>
 #include <string>
 
 #include "data/data_manager.h"
@@ -78,15 +77,19 @@ TEST_F(PauseTest, ReplayAndHomeLeaveTheGameRunningEvenWhenTappedTwice) {
   EXPECT_FALSE(Shown("GamePauseUI"));
 
   Run(Press("Escape") + "wait 0.5\n");
+  const std::string play = CentreOf("GamePauseUI/Panel/Play"), replay = CentreOf("GamePauseUI/Panel/Replay");
+  Run("touch 1 down " + play + "\ntouch 2 down " + replay + "\nframes 1\ntouch 1 up " + play +
+      "\ntouch 2 up " + replay + "\nframes 2\n");
+  EXPECT_FALSE(Shown("GamePauseUI")) << "one finger wins, the other finds the dialog gone";
+  EXPECT_EQ(Game().TimeScale(), 1);
+  Run("until UI.GamePlayUI 10\n" + Press("Escape") + "wait 0.5\n");
   DoubleTap("GamePauseUI/Panel/Home");
   EXPECT_TRUE(ReachesHome());
   EXPECT_EQ(Game().TimeScale(), 1);
 }
 
 TEST_F(PauseTest, TheSwitchesAreStoredAndReachTheSoundOnTheNextLaunch) {
-  DriverOptions options = Options();
-  options.saveDir = (std::filesystem::temp_directory_path() / "nubo-pause-switches").string();
-  std::filesystem::remove_all(options.saveDir);
+  const DriverOptions options = Saved();
   Relaunch(options);
   Run("level 1\n" + Press("Escape") +
       "wait 0.5\ntap GamePauseUI/Panel/Music\ntap GamePauseUI/Panel/Sound\nframes 1\n");
@@ -104,14 +107,10 @@ TEST_F(PauseTest, TheSwitchesAreStoredAndReachTheSoundOnTheNextLaunch) {
   Run("tap GamePauseUI/Panel/Music\nframes 1\n");
   EXPECT_TRUE(GameSetting::IsMusic());
   EXPECT_FALSE(Sound().MusicMute());
-  driver_.reset();
-  std::filesystem::remove_all(options.saveDir);
 }
 
 TEST_F(PauseTest, AMovedAndResizedPadIsStoredAndFoundThereAfterARelaunch) {
-  DriverOptions options = Options();
-  options.saveDir = (std::filesystem::temp_directory_path() / "nubo-pause-layout").string();
-  std::filesystem::remove_all(options.saveDir);
+  const DriverOptions options = Saved();
   Relaunch(options);
   OpenEditor();
   ASSERT_TRUE(Shown("GameEditUI"));
@@ -149,8 +148,6 @@ TEST_F(PauseTest, AMovedAndResizedPadIsStoredAndFoundThereAfterARelaunch) {
   Run("key Space down\nframes 1\n");
   EXPECT_TRUE(Get<ButtonEvent>(kJumpPad).IsHover()) << "the moved pad still works";
   Run("key Space up\nframes 1\n");
-  driver_.reset();
-  std::filesystem::remove_all(options.saveDir);
 }
 
 TEST_F(PauseTest, ADragStopsAtTheScreenEdgeAndResetStoresTheSceneLayout) {

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -27,6 +30,20 @@ class PlayScreensTest : public ::testing::Test {
     DriverOptions options;
     options.graphics = false;
     return options;
+  }
+  /// Options with a save folder of this test's own, removed when the test ends.
+  DriverOptions Saved() {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    saveDir_ = std::filesystem::temp_directory_path() /
+               (std::string("nubo-") + test->name() + "-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(saveDir_);
+    DriverOptions options = Options();
+    options.saveDir = saveDir_.string();
+    return options;
+  }
+  ~PlayScreensTest() override {
+    driver_.reset();
+    if (!saveDir_.empty()) std::filesystem::remove_all(saveDir_);
   }
   /// A fresh launch on the same save, as after closing the game.
   void Relaunch(DriverOptions options) { driver_ = std::make_unique<Driver>(options); }
@@ -79,6 +96,7 @@ class PlayScreensTest : public ::testing::Test {
   }
 
   std::unique_ptr<Driver> driver_;
+  std::filesystem::path saveDir_;
 };
 
 /// Key taps need a frame between down and up, as a finger would.
