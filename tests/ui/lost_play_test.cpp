@@ -73,6 +73,9 @@ TEST_F(LostPlayTest, TheCountdownTicksEachSecondAndOnlyLetsThePlayerGiveUpAtTheE
   EXPECT_TRUE(Shown("GameOverUI"));
   EXPECT_EQ(Text("GameOverUI/Panel/Ribbon/Text"), "YOU DIE!");
   EXPECT_FALSE(Hero() && Hero()->IsPlaying());
+  Run(Press("Escape"));
+  EXPECT_FALSE(Shown("GamePauseUI")) << "an ended play is not paused";
+  EXPECT_EQ(Game().TimeScale(), 1);
 }
 
 TEST_F(LostPlayTest, AnAdvertClosedEarlyResumesTheCountdownWhereItStood) {

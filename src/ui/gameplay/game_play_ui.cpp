@@ -110,7 +110,10 @@ void GamePlayUI::OnClick_Shop() {
 }
 
 void GamePlayUI::OnClick_Pause() {
-  if (IsShow() && gamePauseUI) gamePauseUI->Show(this);
+  // Escape reaches the pause button under the rescue and game-over dialogs too: a play that has
+  // ended is not paused, or a replay from the pause would leave those dialogs over the new one.
+  const bool playing = gameProperties && gameProperties->State() == GameState::Active;
+  if (IsShow() && playing && gamePauseUI) gamePauseUI->Show(this);
 }
 
 std::string GamePlayUI::TimeText(float remaining) {
