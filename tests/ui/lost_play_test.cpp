@@ -32,7 +32,8 @@ TEST_F(LostPlayTest, AnAdvertWatchedToTheEndBringsTheHeroBackAtTheCheckpoint) {
   EXPECT_EQ(Text("GameRescueUI/Panel/Dial/Text"), "5");
   EXPECT_FALSE(Object("GameRescueUI/Panel/Close").ActiveSelf()) << "no giving up in the first seconds";
 
-  Run("tap GameRescueUI/Panel/Rescue\nwait 1\n");
+  DoubleTap("GameRescueUI/Panel/Rescue");
+  Run("wait 1\n");
   const std::string clock = Text("GameRescueUI/Panel/Dial/Text");
   Run("wait 3\n");
   EXPECT_EQ(Text("GameRescueUI/Panel/Dial/Text"), clock) << "the countdown stands while the advert shows";
@@ -45,7 +46,7 @@ TEST_F(LostPlayTest, AnAdvertWatchedToTheEndBringsTheHeroBackAtTheCheckpoint) {
   EXPECT_NEAR(Hero()->Position().x, kCheckpointX, 1);
   EXPECT_EQ(Game().TimeScale(), 1);
   EXPECT_EQ(UserData::Coin(), wallet);
-  EXPECT_GE(LoggedWith({"GameRescueUI"}), 1) << "the advert request is logged with its placement";
+  EXPECT_EQ(LoggedWith({"GameRescueUI"}), 1) << "one advert request, logged with its placement";
 }
 
 TEST_F(LostPlayTest, TheCountdownTicksEachSecondAndOnlyLetsThePlayerGiveUpAtTheEnd) {
@@ -76,6 +77,13 @@ TEST_F(LostPlayTest, TheCountdownTicksEachSecondAndOnlyLetsThePlayerGiveUpAtTheE
   Run(Press("Escape"));
   EXPECT_FALSE(Shown("GamePauseUI")) << "an ended play is not paused";
   EXPECT_EQ(Game().TimeScale(), 1);
+}
+
+TEST_F(LostPlayTest, WithoutACheckpointTheGameOverScreenOpensAtOnce) {
+  Run("level 1\nplace 28.2 4\nuntil GameOverUI 10\n");
+  EXPECT_FALSE(Shown("GameRescueUI"));
+  EXPECT_EQ(LoggedWith({"GameRescueUI"}), 0) << "no advert is asked for";
+  EXPECT_EQ(Text("GameOverUI/Panel/Ribbon/Text"), "YOU DIE!");
 }
 
 TEST_F(LostPlayTest, AnAdvertClosedEarlyResumesTheCountdownWhereItStood) {
