@@ -16,6 +16,15 @@
 #include "ui/home/home_ui.h"
 #include "ui/home/scale_background.h"
 #include "ui/home/setting_ui.h"
+#include "ui/over/game_over_ui.h"
+#include "ui/over/game_rescue_ui.h"
+#include "ui/over/game_time_out_ui.h"
+#include "ui/pause/button_edit.h"
+#include "ui/pause/frame_size_edit.h"
+#include "ui/pause/game_edit_ui.h"
+#include "ui/pause/game_pause_ui.h"
+#include "ui/popups/push_game_ui.h"
+#include "ui/popups/rate_ui.h"
 #include "ui/selectlevel/auto_layout.h"
 #include "ui/selectlevel/level_item.h"
 #include "ui/selectlevel/map_item.h"
@@ -44,6 +53,15 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Add<MapItem>("MapItem");
   registry.Add<LevelItem>("LevelItem");
   registry.Add<AutoLayout>("AutoLayout");
+  registry.Add<GameTimeOutUI>("GameTimeOutUI");
+  registry.Add<GameOverUI>("GameOverUI");
+  registry.Add<GameRescueUI>("GameRescueUI");
+  registry.Add<GamePauseUI>("GamePauseUI");
+  registry.Add<GameEditUI>("GameEditUI");
+  registry.Add<ButtonEdit>("ButtonEdit");
+  registry.Add<FrameSizeEdit>("FrameSizeEdit");
+  registry.Add<RateUI>("RateUI");
+  registry.Add<PushGameUI>("PushGameUI");
 }
 
 }  // namespace nubo

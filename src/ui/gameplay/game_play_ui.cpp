@@ -17,6 +17,9 @@ std::string TwoDigits(long value) { return (value < 10 ? "0" : "") + std::to_str
 
 void GamePlayUI::Describe(engine::Fields& fields) {
   fields("inputUI", inputUI);
+  fields("gamePauseUI", gamePauseUI);
+  fields("gameRescueUI", gameRescueUI);
+  fields("gameTimeOutUI", gameTimeOutUI);
   fields("loadingUI", loadingUI);
   fields("loadScene", loadScene);
   fields("txtLevel", txtLevel);
@@ -60,23 +63,21 @@ void GamePlayUI::Hide() {
 
 void GamePlayUI::OnGameState_Victory(int, int, int, int, int, bool) {
   if (inputUI) inputUI->Game_End();
-  Run(GoOnAfterEnd(true));
+  Run(GoOnAfterEnd());
 }
 
-void GamePlayUI::ShowPopup_GameTimeOut(float) {}
+void GamePlayUI::ShowPopup_GameTimeOut(float timeShow) {
+  if (gameTimeOutUI) gameTimeOutUI->Show(timeShow);
+}
 
-void GamePlayUI::OnGameState_Over(OverState, bool) {
+void GamePlayUI::OnGameState_Over(OverState overState, bool isRescue) {
   if (inputUI) inputUI->Game_End();
-  Run(GoOnAfterEnd(false));
+  if (gameRescueUI) gameRescueUI->Show(this, overState, isRescue);
 }
 
-engine::Routine GamePlayUI::GoOnAfterEnd(bool won) {
+engine::Routine GamePlayUI::GoOnAfterEnd() {
   co_await engine::RealSeconds(kEndPause);
-  if (won) {
-    GameControl_NextPlay();
-  } else {
-    GameControl_Replay();
-  }
+  GameControl_NextPlay();
 }
 
 void GamePlayUI::OnChange_Nubogun() {
@@ -108,7 +109,12 @@ void GamePlayUI::OnClick_Shop() {
   if (SoundUI* sound = SoundUI::Instance()) sound->PlaySound_ButtonClick();
 }
 
-void GamePlayUI::OnClick_Pause() {}
+void GamePlayUI::OnClick_Pause() {
+  // Escape reaches the pause button under the rescue and game-over dialogs too: a play that has
+  // ended is not paused, or a replay from the pause would leave those dialogs over the new one.
+  const bool playing = gameProperties && gameProperties->State() == GameState::Active;
+  if (IsShow() && playing && gamePauseUI) gamePauseUI->Show(this);
+}
 
 std::string GamePlayUI::TimeText(float remaining) {
   constexpr int kSecondsPerMinute = 60, kSecondsPerHour = 3600;

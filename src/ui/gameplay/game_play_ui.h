@@ -10,6 +10,9 @@
 #include "ui/gameplay/boss_proccess.h"
 #include "ui/gameplay/change_value.h"
 #include "ui/gameplay/input_ui.h"
+#include "ui/over/game_rescue_ui.h"
+#include "ui/over/game_time_out_ui.h"
+#include "ui/pause/game_pause_ui.h"
 
 namespace nubo::UI {
 
@@ -20,8 +23,8 @@ class GamePlayUI final : public nubo::GamePlayUI {
   /// Minutes and seconds, or hours, minutes and seconds once the level allows an hour or more.
   static constexpr const char* FORMAT_GAME_TIME_MS = "mm\\:ss";
   static constexpr const char* FORMAT_GAME_TIME_HMS = "hh\\:mm\\:ss";
-  /// Real seconds between the end of a level and the next play, while the scene has no end-of-level
-  /// screens: long enough to see the fireworks or the fall.
+  /// Real seconds between a won level and the next play, while the scene has no end-of-level
+  /// screens: long enough to see the fireworks.
   static constexpr float kEndPause = 3;
 
   void Describe(engine::Fields& fields) override;
@@ -50,12 +53,15 @@ class GamePlayUI final : public nubo::GamePlayUI {
   static std::string TimeText(float remaining);
 
  private:
-  /// Without end-of-level screens: a won level goes on to the next one, a lost one starts again.
-  engine::Routine GoOnAfterEnd(bool won);
+  /// Without end-of-level screens a won level goes on to the next one.
+  engine::Routine GoOnAfterEnd();
   void UpdateCoin();
   void UpdateTime();
 
   engine::Ref<InputUI> inputUI;
+  engine::Ref<GamePauseUI> gamePauseUI;
+  engine::Ref<GameRescueUI> gameRescueUI;
+  engine::Ref<GameTimeOutUI> gameTimeOutUI;
   engine::Ref<nubo::LoadingUI> loadingUI;
   engine::Ref<LoadScene> loadScene;
   engine::Ref<engine::UiText> txtLevel;
