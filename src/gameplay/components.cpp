@@ -31,6 +31,9 @@
 #include "gameplay/objects/coin_animation.h"
 #include "gameplay/objects/coin_item.h"
 #include "gameplay/objects/coin_manager.h"
+#include "gameplay/objects/gift/blacksmith_control.h"
+#include "gameplay/objects/gift/girl_gift_control.h"
+#include "gameplay/objects/gift/girl_gift_reward.h"
 #include "gameplay/objects/item_gun.h"
 #include "gameplay/objects/item_manager.h"
 #include "gameplay/objects/item_mega.h"
@@ -55,6 +58,13 @@
 #include "gameplay/objects/traps/trap_mine_control.h"
 #include "gameplay/objects/traps/trap_saw_control.h"
 #include "gameplay/objects/traps/trap_spikes_control.h"
+#include "gameplay/objects/tricks/trap_barrier_drop.h"
+#include "gameplay/objects/tricks/trap_box.h"
+#include "gameplay/objects/tricks/trap_box_drop.h"
+#include "gameplay/objects/tricks/trap_box_enemy.h"
+#include "gameplay/objects/tricks/trap_box_hide.h"
+#include "gameplay/objects/tricks/trap_lava_ball.h"
+#include "gameplay/objects/tricks/troll_box_up.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -134,6 +144,18 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<TrapDropStoneControl>("TrapDropStoneControl");
   registry.Add<TrapLavaBallControl>("TrapLavaBallControl");
   registry.Add<TrapMineControl>("TrapMineControl");
+  // Trick objects
+  registry.Add<TrapBox>("TrapBox");
+  registry.Add<TrapBoxDrop>("TrapBoxDrop");
+  registry.Add<TrapBoxEnemy>("TrapBoxEnemy");
+  registry.Add<TrapBoxHide>("TrapBoxHide");
+  registry.Add<Trap_BarrierDrop>("Trap_BarrierDrop");
+  registry.Add<Trap_LavaBall>("Trap_LavaBall");
+  registry.Add<TrollBoxUp>("TrollBoxUp");
+  // Rewarded gifts
+  registry.Add<BlacksmithControl>("BlacksmithControl");
+  registry.Add<GirlGiftControl>("GirlGiftControl");
+  registry.Add<GirlGiftReward>("GirlGiftReward");
 }
 
 }  // namespace nubo

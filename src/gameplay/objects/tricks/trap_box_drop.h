@@ -1,0 +1,27 @@
+#pragma once
+/// The trick box that falls on the hero.
+
+#include "engine/core/object.h"
+#include "gameplay/objects/traps/i_trap.h"
+
+namespace nubo {
+
+class TrapBox;
+
+/// On a trick box: once bumped it is used up and falls; while it is above the hero's head, touching
+/// him hurts him. Only protection saves him; being mega does not.
+class TrapBoxDrop final : public engine::Component, public ITrap {
+ public:
+  void Describe(engine::Fields& fields) override;
+  void OnCollisionStay(const engine::Collision& hit) override;
+  int AttackDame() const override { return attackDame; }
+
+ private:
+  void OnVibrant_Down();
+  TrapBox* Box();
+
+  int attackDame = 100;
+  engine::Ref<TrapBox> box;
+};
+
+}  // namespace nubo
