@@ -6,10 +6,12 @@
 #include "engine/physics/rigidbody.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/hero/nubo_propeties.h"
+#include "toolkit/sound/sound_manager.h"
 
 namespace nubo {
 
 void Trap_BarrierDrop::Describe(engine::Fields& fields) {
+  fields("clipDrop", clipDrop);
   fields("attackDame", attackDame);
   fields("space", space);
 }
@@ -50,6 +52,7 @@ void Trap_BarrierDrop::OnUpdate() {
 engine::Routine Trap_BarrierDrop::Drop() {
   isEnable = false;
   isActive = true;
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipDrop, 1);
   engine::Rigidbody* rigid = Body();
   if (rigid) {
     rigid->SetConstraints(engine::kFreezePositionX | engine::kFreezeRotation);
@@ -62,7 +65,7 @@ engine::Routine Trap_BarrierDrop::Drop() {
   dropping = 0;
 }
 
-void Trap_BarrierDrop::OnCollisionStay(const engine::Collision& hit) {
+void Trap_BarrierDrop::OnTouch_Nubo(const engine::Collision& hit) {
   if (!isActive) return;
   NuboControl* nubo = hit.other.Find<NuboControl>();
   if (!nubo || !Beside(*nubo, Position().x, Size().x, 0)) return;

@@ -1,6 +1,7 @@
 #pragma once
 /// A barrier that drops when the hero comes near.
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "gameplay/objects/traps/i_trap.h"
 #include "gameplay/objects/tricks/troll_object.h"
@@ -20,7 +21,9 @@ class Trap_BarrierDrop final : public TrollObject, public ITrap {
   static constexpr float DROP_VELOCITY = 0.5f;
 
   void Describe(engine::Fields& fields) override;
-  void OnCollisionStay(const engine::Collision& hit) override;
+  // From the first step of a contact with the hero to its last.
+  void OnCollisionEnter(const engine::Collision& hit) override { OnTouch_Nubo(hit); }
+  void OnCollisionStay(const engine::Collision& hit) override { OnTouch_Nubo(hit); }
   void OnRecuse_Nubo() override { Startup(); }
   int AttackDame() const override { return attackDame; }
 
@@ -35,11 +38,13 @@ class Trap_BarrierDrop final : public TrollObject, public ITrap {
   void OnUpdate() override;
 
  private:
+  void OnTouch_Nubo(const engine::Collision& hit);
   void Startup();
   engine::Routine Drop();
   engine::BoxCollider* Collider() const;
   engine::Rigidbody* Body() const;
 
+  engine::AudioClip clipDrop;
   int attackDame = 100;
   float space = 0;  // extra horizontal distance, world units
   bool isEnable = false;

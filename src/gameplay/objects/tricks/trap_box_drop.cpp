@@ -28,7 +28,7 @@ void TrapBoxDrop::OnVibrant_Down() {
     rigid->SetConstraints(engine::kFreezePositionX | engine::kFreezeRotation);
 }
 
-void TrapBoxDrop::OnCollisionStay(const engine::Collision& hit) {
+void TrapBoxDrop::OnTouch_Nubo(const engine::Collision& hit) {
   TrapBox* trick = Box();
   if (!trick || !trick->IsInit()) return;
   NuboControl* nubo = hit.other.Find<NuboControl>();

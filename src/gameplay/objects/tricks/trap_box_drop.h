@@ -13,10 +13,13 @@ class TrapBox;
 class TrapBoxDrop final : public engine::Component, public ITrap {
  public:
   void Describe(engine::Fields& fields) override;
-  void OnCollisionStay(const engine::Collision& hit) override;
+  // From the first step of a contact with the hero to its last.
+  void OnCollisionEnter(const engine::Collision& hit) override { OnTouch_Nubo(hit); }
+  void OnCollisionStay(const engine::Collision& hit) override { OnTouch_Nubo(hit); }
   int AttackDame() const override { return attackDame; }
 
  private:
+  void OnTouch_Nubo(const engine::Collision& hit);
   void OnVibrant_Down();
   TrapBox* Box();
 

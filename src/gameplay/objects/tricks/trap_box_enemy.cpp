@@ -29,7 +29,9 @@ void TrapBoxEnemy::OnVibrant_Up() {
   if (!trick || tmpCount <= 0) return;
   engine::Object* creep = GetEngine().Assets().Prefabs().Instantiate(enemyTemplate, GetObject().Parent());
   if (!creep) return;
-  creep->SetPosition(trick->Position());
+  // A creep stands at the middle of its cell: a box higher, its feet are on the box's top. Made inside
+  // the box, the solver would push it out of the bottom, onto the hero who bumped it.
+  creep->SetPosition(trick->Position() + engine::Vec2{0, trick->Size().y});
   if (auto* enemy = creep->Find<EnemyControl>()) {
     enemy->Rigi2D_AddForce({0, RELEASE_IMPULSE}, ForceMode::Impulse);
     if (MapControl* map = trick->GetMapControl()) enemy->Init(*map);

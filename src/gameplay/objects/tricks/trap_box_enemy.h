@@ -9,7 +9,7 @@ namespace nubo {
 
 class TrapBox;
 
-/// On a trick box: each bump releases one creep from its top, `count` in all; the box is ready again
+/// On a trick box: each bump releases one creep onto its top, `count` in all; the box is ready again
 /// while creeps are left, and used up after the last.
 class TrapBoxEnemy final : public engine::Component {
  public:

@@ -7,11 +7,13 @@
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/tiled_control.h"
+#include "toolkit/sound/sound_manager.h"
 
 namespace nubo {
 
 void Trap_LavaBall::Describe(engine::Fields& fields) {
   fields("tfLava", tfLava);
+  fields("clipFire", clipFire);
   fields("type", type);
   fields("velocity", velocity);
   fields("attackDame", attackDame);
@@ -75,6 +77,7 @@ engine::Routine Trap_LavaBall::Fire() {
   isEnable = false;
   isActive = true;
   SetShown(true);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipFire, 1);
   const float end = type == LavaType::Fly ? maxLavaPosY : minLavaPosY;
   while (LavaPosY() != end) {
     co_await engine::NextFrame();

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 
+#include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "gameplay/objects/traps/i_trap.h"
 #include "gameplay/objects/tricks/troll_object.h"
@@ -50,6 +51,7 @@ class Trap_LavaBall final : public TrollObject, public ITrap {
   engine::CircleCollider* Collider() const;
 
   engine::Ref<engine::Object> tfLava;
+  engine::AudioClip clipFire;
   LavaType type = LavaType::Fly;
   float velocity = 8;  // units per second
   int attackDame = 100;
