@@ -70,7 +70,8 @@ void BlacksmithControl::OnComplete_Rewarded(bool isSuccess) {
   const MapControl* room = Map();
   if (GameControl* control = room ? room->GameControl() : nullptr) {
     control->OnChange_Gun();
-    if (NuboControl* nubo = control->Nubo()) nubo->OnItem_Gun_OneLevel();
+    const GameProperties* properties = control->GetGameProperties();
+    if (NuboControl* nubo = properties ? properties->Nubo() : nullptr) nubo->OnItem_Gun_OneLevel();
   }
 }
 
