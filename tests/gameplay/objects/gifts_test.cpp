@@ -42,7 +42,7 @@ struct GiftRoom : ObjectsRoom {
     Frames(1);
     ads->FinishLoad(true);
     SelectLevel(levelSelect);
-    properties->SetState(nubo::GameState::Active);
+    properties->Game_Start(control, nubo, kPlaySeconds);
     Frames(1);
   }
 
@@ -84,6 +84,8 @@ struct GiftRoom : ObjectsRoom {
   /// The shipped blacksmith's gun, as the catalogue holds it.
   nubo::GunScriptable& Kunai() const { return *engine->FindFirst<nubo::UserData>()->guns[kKunai].Get(); }
   static constexpr int kKunai = 2;
+  /// Long enough that the level's clock never runs out.
+  static constexpr int kPlaySeconds = 600;
 };
 
 std::string BubbleText(const nubo::GiftControl& gift, const char* path) {
@@ -128,6 +130,7 @@ TEST(GiftGirl, PaysHerSmallCoinAmountWhenTheAdvertIsNotCompleted) {
   EXPECT_FALSE(room.nubo->IsCutScenes());
   room.Seconds(3);
   EXPECT_EQ(room.properties->CurrentCoin(), 20);
+  EXPECT_TRUE(room.nubo->IsEnableInput()) << "the hero plays on";
   EXPECT_FALSE(girl->GetObject().FindPath("Canvas/Reward")->ActiveSelf()) << "the panel closed";
 }
 
