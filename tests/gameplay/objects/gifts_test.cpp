@@ -298,7 +298,7 @@ TEST(Blacksmith, LendsHisGunAfterTheAdvertWithOneMoreUseAndFreeShotsForTheLevel)
   auto* smith = room.PlaceGift<nubo::BlacksmithControl>("prefabs/gift/blacksmith", 3);
   ASSERT_NE(smith, nullptr);
   ASSERT_TRUE(smith->IsPrompt()) << "three tiles away is within four units";
-  EXPECT_EQ(BubbleText(*smith, "Canvas/Bubble/Text"), "Nubo, want to try my gun for this level?");
+  EXPECT_EQ(BubbleText(*smith, "Canvas/Bubble/Text"), "Hey Nubo! Want to try my gun for this level?");
 
   nubo::GunScriptable* kunai = &room.Kunai();
   const int uses = kunai->NumberUsing();
