@@ -67,22 +67,11 @@ engine::Vec2 BoxControl::Position() const {
 }
 
 void BoxControl::OnCollisionEnter(const engine::Collision& hit) {
-  if (state == BoxState::Vibrant) return;
-  if (auto* enemy = hit.other.Find<EnemyControl>()) {
-    if (std::none_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.Get() == enemy; }))
-      enemies.emplace_back(enemy);
-  }
-  if (auto* item = hit.other.Find<ItemSuper>()) {
-    if (std::none_of(itemSupers.begin(), itemSupers.end(), [&](const auto& i) { return i.Get() == item; }))
-      itemSupers.emplace_back(item);
-  }
+  if (state != BoxState::Vibrant) bump.OnCollisionEnter(hit);
 }
 
 void BoxControl::OnCollisionExit(const engine::Collision& hit) {
-  if (state == BoxState::Vibrant) return;
-  const engine::Object* other = &hit.other;
-  std::erase_if(enemies, [&](const auto& e) { return !e || &e->GetObject() == other; });
-  std::erase_if(itemSupers, [&](const auto& i) { return !i || &i->GetObject() == other; });
+  if (state != BoxState::Vibrant) bump.OnCollisionExit(hit);
 }
 
 void BoxControl::PlayClip(const engine::AudioClip& clip) const {
@@ -129,24 +118,15 @@ void BoxControl::SetState_Vibrant() {
     if (auto* effector = Find<engine::PlatformEffector>()) effector->SetEnabled(false);
     if (engine::BoxCollider* box = Collider()) box->SetUsedByEffector(false);
   }
-  AttackAll_Object();
+  bump.AttackAll(nuboVibrant.Get());
   Run(Animation_Vibrant());
 }
 
 engine::Routine BoxControl::Animation_Vibrant() {
   const engine::Vec2 home = GetObject().Position();
-  const engine::Vec2 top = home + engine::Vec2{0, VIBRANT_FORCE};
-  while (GetObject().Position() != top) {
-    co_await engine::NextFrame();
-    const float step = VIBRANT_VELOCITY * GetEngine().GetTime().deltaTime;
-    GetObject().SetPosition(engine::MoveTowards(GetObject().Position(), top, step));
-  }
+  co_await BoxBump::MoveTo(&GetObject(), home + engine::Vec2{0, VIBRANT_FORCE}, VIBRANT_VELOCITY);
   OnVibrant_Up();
-  while (GetObject().Position() != home) {
-    co_await engine::NextFrame();
-    const float step = VIBRANT_VELOCITY * GetEngine().GetTime().deltaTime;
-    GetObject().SetPosition(engine::MoveTowards(GetObject().Position(), home, step));
-  }
+  co_await BoxBump::MoveTo(&GetObject(), home, VIBRANT_VELOCITY);
   OnVibrant_Down();
 }
 
@@ -196,33 +176,17 @@ void BoxControl::SetState_Explode() {
   if (state != BoxState::Normal) return;
   state = BoxState::Vibrant;
   if (engine::BoxCollider* box = Collider()) box->SetEnabled(false);
-  AttackAll_Object();
+  bump.AttackAll(nuboVibrant.Get());
   Run(Animation_Explode());
 }
 
 engine::Routine BoxControl::Animation_Explode() {
-  const engine::Vec2 top = GetObject().Position() + engine::Vec2{0, EXPLODE_FORCE};
-  while (GetObject().Position() != top) {
-    co_await engine::NextFrame();
-    const float step = EXPLODE_VELOCITY * GetEngine().GetTime().deltaTime;
-    GetObject().SetPosition(engine::MoveTowards(GetObject().Position(), top, step));
-  }
+  co_await BoxBump::MoveTo(&GetObject(), GetObject().Position() + engine::Vec2{0, EXPLODE_FORCE},
+                           EXPLODE_VELOCITY);
   state = BoxState::None;
   AddScore();
   BoxEffectManager::OnCreate_DestroyEffect(Position(), materialDestroy);
   GetObject().Destroy();
-}
-
-void BoxControl::AttackAll_Object() {
-  for (const auto& enemy : enemies) {
-    EnemyControl* creep = enemy.Get();
-    if (!creep || creep->IsDie()) continue;
-    if (NuboControl* nubo = nuboVibrant.Get()) nubo->OnBoxAttack_Enemy(creep);
-    creep->OnBox_Attack();
-  }
-  enemies.clear();
-  for (const auto& item : itemSupers)
-    if (ItemSuper* grow = item.Get(); grow && grow->IsEnable()) grow->OnChangeDirect_Box();
 }
 
 void BoxControl::AddScore() {

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/render/renderer.h"
+#include "gameplay/objects/box/box_bump.h"
 #include "gameplay/objects/box/box_state.h"
 #include "gameplay/objects/box/i_box.h"
 #include "gameplay/objects/box/i_map_object.h"
@@ -71,7 +72,6 @@ class BoxControl : public engine::Component, public IMapObject, public IBox {
   void OnVibrant_Up();
   void OnVibrant_Down();
   void Disable_FakeImage();
-  void AttackAll_Object();
   void AddScore();
   void PlayClip(const engine::AudioClip& clip) const;
   engine::SpriteRenderer* Render() const;
@@ -96,8 +96,7 @@ class BoxControl : public engine::Component, public IMapObject, public IBox {
   engine::Ref<NuboControl> nuboVibrant;
   BoxState state = BoxState::Normal;
   int numberCoin = 0;
-  std::vector<engine::Ref<EnemyControl>> enemies;
-  std::vector<engine::Ref<ItemSuper>> itemSupers;
+  BoxBump bump;
   mutable engine::Ref<engine::SpriteRenderer> render;
   mutable engine::Ref<engine::BoxCollider> collider;
 };

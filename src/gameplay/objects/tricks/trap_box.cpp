@@ -1,14 +1,10 @@
 #include "gameplay/objects/tricks/trap_box.h"
 
-#include <algorithm>
-
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/render/sprite_renderer.h"
-#include "gameplay/enemy_control.h"
 #include "gameplay/hero/nubo_control.h"
-#include "gameplay/objects/item_super.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace nubo {
@@ -59,28 +55,16 @@ engine::Vec2 TrapBox::Size() const { return BoxSize(GetObject(), Collider()); }
 
 void TrapBox::Init_Troll() {
   state = BoxState::Normal;
-  enemies.clear();
-  itemSupers.clear();
+  bump.Clear();
   onInit.Invoke();
 }
 
 void TrapBox::OnCollisionEnter(const engine::Collision& hit) {
-  if (state != BoxState::Normal) return;
-  if (auto* enemy = hit.other.Find<EnemyControl>()) {
-    if (std::none_of(enemies.begin(), enemies.end(), [&](const auto& e) { return e.Get() == enemy; }))
-      enemies.emplace_back(enemy);
-  }
-  if (auto* item = hit.other.Find<ItemSuper>()) {
-    if (std::none_of(itemSupers.begin(), itemSupers.end(), [&](const auto& i) { return i.Get() == item; }))
-      itemSupers.emplace_back(item);
-  }
+  if (state == BoxState::Normal) bump.OnCollisionEnter(hit);
 }
 
 void TrapBox::OnCollisionExit(const engine::Collision& hit) {
-  if (state != BoxState::Normal) return;
-  const engine::Object* other = &hit.other;
-  std::erase_if(enemies, [&](const auto& e) { return !e || &e->GetObject() == other; });
-  std::erase_if(itemSupers, [&](const auto& i) { return !i || &i->GetObject() == other; });
+  if (state == BoxState::Normal) bump.OnCollisionExit(hit);
 }
 
 void TrapBox::OnPlayer_Collide(NuboControl& nubo) {
@@ -104,35 +88,14 @@ engine::Routine TrapBox::Animation_Vibrant() {
     if (engine::BoxCollider* box = Collider()) box->SetUsedByEffector(false);
   }
   onPlayerKich.Invoke();
-  AttackAll_Object();
+  bump.AttackAll(nuboVibrant.Get());
 
   const engine::Vec2 home = GetObject().Position();
-  const engine::Vec2 top = home + engine::Vec2{0, VIBRANT_FORCE};
-  while (GetObject().Position() != top) {
-    co_await engine::NextFrame();
-    const float step = VIBRANT_VELOCITY * GetEngine().GetTime().deltaTime;
-    GetObject().SetPosition(engine::MoveTowards(GetObject().Position(), top, step));
-  }
+  co_await BoxBump::MoveTo(&GetObject(), home + engine::Vec2{0, VIBRANT_FORCE}, VIBRANT_VELOCITY);
   onVibrantUp.Invoke();
-  while (GetObject().Position() != home) {
-    co_await engine::NextFrame();
-    const float step = VIBRANT_VELOCITY * GetEngine().GetTime().deltaTime;
-    GetObject().SetPosition(engine::MoveTowards(GetObject().Position(), home, step));
-  }
+  co_await BoxBump::MoveTo(&GetObject(), home, VIBRANT_VELOCITY);
   onVibrantDown.Invoke();
   nuboVibrant.Reset();
-}
-
-void TrapBox::AttackAll_Object() {
-  for (const auto& enemy : enemies) {
-    EnemyControl* creep = enemy.Get();
-    if (!creep || creep->IsDie()) continue;
-    if (NuboControl* nubo = nuboVibrant.Get()) nubo->OnBoxAttack_Enemy(creep);
-    creep->OnBox_Attack();
-  }
-  enemies.clear();
-  for (const auto& item : itemSupers)
-    if (ItemSuper* grow = item.Get(); grow && grow->IsEnable()) grow->OnChangeDirect_Box();
 }
 
 void TrapBox::SetState_None() {

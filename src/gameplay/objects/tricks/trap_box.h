@@ -1,11 +1,10 @@
 #pragma once
 /// A box that looks like any other until it is bumped, and then plays its trick.
 
-#include <vector>
-
 #include "engine/audio/audio_clip.h"
 #include "engine/core/fields.h"
 #include "engine/render/renderer.h"
+#include "gameplay/objects/box/box_bump.h"
 #include "gameplay/objects/box/box_state.h"
 #include "gameplay/objects/box/i_box.h"
 #include "gameplay/objects/box/i_map_object.h"
@@ -18,9 +17,6 @@ class SpriteRenderer;
 }  // namespace engine
 
 namespace nubo {
-
-class EnemyControl;
-class ItemSuper;
 
 /// A trick box. A bump lifts it and hits what stands on it like a plain box; what it does besides
 /// (fall, release creeps, pay a coin) is up to its companions, bound to its events by the designer.
@@ -59,7 +55,6 @@ class TrapBox : public TrollObject, public IMapObject, public IBox {
 
  private:
   engine::Routine Animation_Vibrant();
-  void AttackAll_Object();
   engine::SpriteRenderer* Render() const;
   engine::BoxCollider* Collider() const;
 
@@ -80,8 +75,7 @@ class TrapBox : public TrollObject, public IMapObject, public IBox {
 
   BoxState state = BoxState::Normal;
   engine::Ref<NuboControl> nuboVibrant;
-  std::vector<engine::Ref<EnemyControl>> enemies;
-  std::vector<engine::Ref<ItemSuper>> itemSupers;
+  BoxBump bump;
   mutable engine::Ref<engine::SpriteRenderer> render;
   mutable engine::Ref<engine::BoxCollider> collider;
   mutable engine::Ref<engine::Rigidbody> body;
