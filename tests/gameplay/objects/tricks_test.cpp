@@ -2,6 +2,11 @@
 // a rescue puts back, and a trick left mid-spring while the hero is in another room.
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "engine/assets/assets.h"
+#include "engine/assets/prefab.h"
+
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/enemy_control.h"
@@ -263,6 +268,30 @@ TEST(TrickLavaBall, WaitsUnseenUnderTheRoomAndFiresOnlyWithinItsReach) {
   EXPECT_FLOAT_EQ(lava.LavaPosY(), bottom);
   room.Frames(1);
   EXPECT_TRUE(lava.IsActive()) << "armed again, and the hero is still in reach";
+}
+
+TEST(TrickLavaBall, ADroppingBallWaitsOverTheRoomHeadDownAndFallsThroughIt) {
+  ObjectsRoom room;
+  std::string error;
+  auto prefab = room.engine->Assets().Prefabs().Parse(
+      "extends: prefabs/trick/lava_ball\ncomponents:\n  Trap_LavaBall: {type: Drop}\n", "drop.yaml", error);
+  ASSERT_TRUE(prefab) << error;
+  engine::Object* o = room.engine->Assets().Prefabs().Instantiate(*prefab, room.room, error);
+  ASSERT_NE(o, nullptr) << error;
+  o->SetPosition(Cell(kStartColumn + 6, 0));
+  auto& lava = *o->Find<nubo::Trap_LavaBall>();
+  room.map->Fill().tmpObjects.emplace_back(&lava);
+  lava.Init(*room.map);
+  const engine::Rect rect = room.map->Tiled()->Rect();
+  const float here = o->Position().y;
+  EXPECT_FLOAT_EQ(lava.LavaPosY(), rect.y + rect.h + 1 - here) << "a unit over the room";
+  EXPECT_LT(o->FindPath("Ball")->LocalScale().y, 0) << "head down";
+  room.nubo->SetPosition({o->Position().x, room.nubo->Position().y});
+  room.Frames(1);
+  ASSERT_TRUE(lava.IsActive());
+  ASSERT_TRUE(RunUntil(
+      room, [&] { return !lava.IsActive(); }, 3));
+  EXPECT_FLOAT_EQ(lava.LavaPosY(), rect.y - 1 - here) << "a unit under the room";
 }
 
 TEST(TrickFleeBox, KeepsATileOverTheHerosHeadSoThatHisJumpNeverReachesIt) {
