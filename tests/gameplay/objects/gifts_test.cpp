@@ -11,6 +11,7 @@
 #include "data/gun_scriptable.h"
 #include "data/store.h"
 #include "data/user_data.h"
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/ui/ui_text.h"
 #include "gameplay/hero/gun/nubo_gun.h"
@@ -164,6 +165,12 @@ TEST(GiftGirl, AfterTheAdvertPaysACoinRowInPacksOfTen) {
   room.Seconds(2);
   EXPECT_EQ(room.properties->CurrentCoin(), 25);
   EXPECT_EQ(room.properties->CurrentScore(), 0);
+  int flows = 0;
+  for (const auto& line : room.engine->Log().Lines())
+    if (line.text.find("\"itemType\":\"GirlGiftControl\"") != std::string::npos &&
+        line.text.find("\"amount\":25,") != std::string::npos)
+      ++flows;
+  EXPECT_EQ(flows, 1) << "the whole amount is logged once as a coin flow";
 }
 
 TEST(GiftGirl, AfterTheAdvertGivesTheOnlyUsefulItemThroughTheItemPool) {
