@@ -13,6 +13,7 @@
 #include "data/user_data.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/ui/button.h"
 #include "engine/ui/ui_text.h"
 #include "gameplay/hero/gun/nubo_gun.h"
 #include "gameplay/objects/gift/blacksmith_control.h"
@@ -89,6 +90,11 @@ struct GiftRoom : ObjectsRoom {
   static constexpr int kPlaySeconds = 600;
 };
 
+/// Taps the gift's button as a finger would, through the handler its prefab binds.
+void Tap(const nubo::GiftControl& gift, const char* path) {
+  gift.GetObject().FindPath(path)->Find<engine::Button>()->Click();
+}
+
 std::string BubbleText(const nubo::GiftControl& gift, const char* path) {
   return gift.GetObject().FindPath(path)->Find<engine::UiText>()->GetText();
 }
@@ -108,7 +114,7 @@ TEST(GiftGirl, BubbleGreetsTheHeroByHisSkinWhileHeIsNearAndTheTapPausesUntilTheA
   room.Frames(1);
   EXPECT_TRUE(girl->IsPrompt());
 
-  girl->OnClick_Gift();
+  Tap(*girl, "Canvas/Bubble");
   EXPECT_FALSE(girl->IsPrompt()) << "the bubble goes at once";
   EXPECT_EQ(room.engine->TimeScale(), 0);
   room.Frames(30);
@@ -124,7 +130,7 @@ TEST(GiftGirl, BubbleGreetsTheHeroByHisSkinWhileHeIsNearAndTheTapPausesUntilTheA
 TEST(GiftGirl, PaysHerSmallCoinAmountWhenTheAdvertIsNotCompleted) {
   GiftRoom room;
   auto* girl = room.PlaceGift<nubo::GirlGiftControl>("prefabs/gift/gift_girl", 2);
-  girl->OnClick_Gift();
+  Tap(*girl, "Canvas/Bubble");
   room.Answer(false);
   room.Seconds(nubo::GirlGiftReward::CYCLE_TIME + 0.1f);
   EXPECT_EQ(BubbleText(*girl, "Canvas/Reward/CoinText"), "+ 20");
@@ -151,7 +157,7 @@ TEST(GiftGirl, AfterTheAdvertPaysACoinRowInPacksOfTen) {
   girl->Init(*room.map);
   room.Frames(1);
   EXPECT_EQ(girl->MaxRewardCoin(), 26);
-  girl->OnClick_Gift();
+  Tap(*girl, "Canvas/Bubble");
   room.Answer(true);
   room.Seconds(nubo::GirlGiftReward::CYCLE_TIME + 0.05f);
   EXPECT_EQ(BubbleText(*girl, "Canvas/Reward/CoinText"), "+ 25");
@@ -178,7 +184,7 @@ TEST(GiftGirl, AfterTheAdvertGivesTheOnlyUsefulItemThroughTheItemPool) {
   // A small hero: only the grow item is of use among the items, and the first level rules out coins.
   GiftRoom::SelectLevel(0);
   auto* girl = room.PlaceGift<nubo::GirlGiftControl>("prefabs/gift/gift_girl", 2);
-  girl->OnClick_Gift();
+  Tap(*girl, "Canvas/Bubble");
   room.Answer(true);
   room.Seconds(nubo::GirlGiftReward::CYCLE_TIME + 0.05f);
   EXPECT_TRUE(girl->GetObject().FindPath("Canvas/Reward/Super")->ActiveSelf());
@@ -310,14 +316,14 @@ TEST(Blacksmith, LendsHisGunAfterTheAdvertWithOneMoreUseAndFreeShotsForTheLevel)
   nubo::GunScriptable* kunai = &room.Kunai();
   const int uses = kunai->NumberUsing();
 
-  smith->OnClick_Gift();
+  Tap(*smith, "Canvas/Bubble/Watch");
   EXPECT_EQ(room.engine->TimeScale(), 0);
   room.Answer(false);
   EXPECT_EQ(room.engine->TimeScale(), 1);
   EXPECT_TRUE(smith->IsEnableGift()) << "not earned: he offers again";
   EXPECT_EQ(nubo::UserData::GunSelectIndex(), 0);
 
-  smith->OnClick_Gift();
+  Tap(*smith, "Canvas/Bubble/Watch");
   room.Answer(true);
   EXPECT_EQ(room.engine->TimeScale(), 1);
   EXPECT_FALSE(smith->IsEnableGift());
