@@ -1,6 +1,7 @@
 // The trick objects and the two gifts drawn through the real renderer offscreen, beside the hero in a
 // forest room: trick boxes disguised and sprung, a hanging barrier, a lava ball in flight, and the
-// blacksmith and the gift girl with their bubbles up (tricks-*.png in the temporary folder).
+// blacksmith and the gift girl with their bubbles up, then her settled reward panel (tricks-*.png in the
+// temporary folder).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 #include "gameplay/objects/gift/gift_control.h"
 #include "gameplay/objects/objects_room.h"
 #include "gameplay/objects/tricks/trap_box.h"
@@ -39,7 +41,7 @@ TEST(TricksPicture, TrickObjectsAndGiftsInAForestRoom) {
   room.Seconds(0.3f);
 
   // The gift girl behind the hero, the blacksmith ahead: both near enough to greet him.
-  Put(room, "prefabs/gift/gift_girl", 1.5f, 0);
+  auto* girl = Put(room, "prefabs/gift/gift_girl", 1.5f, 0).Find<nubo::GiftControl>();
   Put(room, "prefabs/gift/blacksmith", 8, 0);
   // Trick boxes: a drop box still disguised as a plain box, a creep box as an item box, and a drop box
   // and a hidden coin box that have sprung.
@@ -60,6 +62,14 @@ TEST(TricksPicture, TrickObjectsAndGiftsInAForestRoom) {
   const std::string file = ::testing::TempDir() + "tricks-1.png";
   room.engine->RunFrame(true);
   ASSERT_TRUE(room.engine->Renderer().Screenshot(file));
+
+  // The girl's panel once her pick has settled: without services the advert is not earned, and she
+  // pays her small amount.
+  girl->GetObject().FindPath("Canvas/Bubble")->Find<engine::Button>()->Click();
+  room.Seconds(2.2f);
+  const std::string panel = ::testing::TempDir() + "tricks-2.png";
+  room.engine->RunFrame(true);
+  ASSERT_TRUE(room.engine->Renderer().Screenshot(panel));
   EXPECT_EQ(room.engine->Log().ErrorCount(), 0u);
 }
 
