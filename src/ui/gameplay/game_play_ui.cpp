@@ -20,6 +20,7 @@ void GamePlayUI::Describe(engine::Fields& fields) {
   fields("gamePauseUI", gamePauseUI);
   fields("gameRescueUI", gameRescueUI);
   fields("gameTimeOutUI", gameTimeOutUI);
+  fields("shopUI", shopUI);
   fields("loadingUI", loadingUI);
   fields("loadScene", loadScene);
   fields("txtLevel", txtLevel);
@@ -107,6 +108,7 @@ void GamePlayUI::GoTo_Home() {
 void GamePlayUI::OnClick_Shop() {
   if (!IsShow()) return;
   if (SoundUI* sound = SoundUI::Instance()) sound->PlaySound_ButtonClick();
+  if (shopUI) shopUI->Show(gameControl.Get());
 }
 
 void GamePlayUI::OnClick_Pause() {
