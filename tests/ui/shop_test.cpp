@@ -120,6 +120,8 @@ TEST_F(ShopTest, AGunForCoinsIsOwnedSelectedAndShownInTheHeader) {
   DoubleTap(Weapon("Kunai", "Coin"));
   EXPECT_EQ(UserData::Coin(), 1000 - price) << "the second tap finds the button gone";
   EXPECT_TRUE(kunai.Own());
+  EXPECT_FALSE(Gun(1).Own()) << "every other gun keeps its own stored state";
+  EXPECT_FALSE(Gun(3).Own());
   EXPECT_EQ(UserData::GunSelectIndex(), 2);
   EXPECT_FALSE(Shown(Weapon("Kunai", "Coin")));
   EXPECT_FALSE(Shown(Weapon("Kunai", "Ads")));
