@@ -56,6 +56,13 @@ class DialogTest : public ::testing::Test {
     return *root_;
   }
 
+  /// Nothing a journey does may log an error.
+  void TearDown() override {
+    if (engine_) {
+      EXPECT_EQ(engine_->Log().ErrorCount(), 0u);
+    }
+  }
+
   engine::Engine& Engine() { return *engine_; }
   engine::Object& Root() { return *root_; }
   ads::ScriptedAdvertProvider& Ads() { return *ads_; }

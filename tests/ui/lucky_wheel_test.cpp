@@ -167,9 +167,9 @@ TEST_F(LuckyWheelTest, ACoinSpinChargesOnceAndNotWithTooFewCoins) {
   Open(kWheel, kNoon, [](engine::SettingsStore& store) { store.SetInt(UserData::KEY_COIN, 150); });
   ASSERT_TRUE(Open("PlayCoin"));
   DoubleTap("Panel/PlayCoin");
-  EXPECT_EQ(UserData::Coin(), 50) << "the second tap lands while the wheel turns";
-  EXPECT_FALSE(Open("PlayCoin")) << "50 coins cannot pay another";
-  EXPECT_EQ(CoinRecords("sink", "LuckyWheelUI", 100), 1);
+  EXPECT_EQ(UserData::Coin(), 30) << "the second tap lands while the wheel turns";
+  EXPECT_FALSE(Open("PlayCoin")) << "30 coins cannot pay another";
+  EXPECT_EQ(CoinRecords("sink", "LuckyWheelUI", 120), 1);
   UntilStopped();
 }
 
