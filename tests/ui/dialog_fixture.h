@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,9 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings_store.h"
+#include "engine/ui/button.h"
 #include "engine/ui/input.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
 #include "services/ads/advertising.h"
@@ -105,6 +108,20 @@ class DialogTest : public ::testing::Test {
   void Wheel(const std::string& path, float delta) {
     engine_->Input().WheelEvent(CentreOf(At(path)), delta);
     Frames(60);
+  }
+
+  /// Every button of the dialog is at least 90 canvas units across either way, as a fingertip needs.
+  void ExpectTouchTargets() {
+    int buttons = 0;
+    for (engine::Button* button : engine_->FindAll<engine::Button>(true)) {
+      engine::Object* up = &button->GetObject();
+      while (up && up != root_) up = up->Parent();
+      if (!up) continue;
+      ++buttons;
+      const engine::Vec2 size = button->GetObject().Find<engine::RectTransform>()->Size();
+      EXPECT_GE(std::min(size.x, size.y), 90) << button->GetObject().Path();
+    }
+    EXPECT_GT(buttons, 0);
   }
 
   /// Ends the advert on screen, earned or closed early, and lets the next one load.

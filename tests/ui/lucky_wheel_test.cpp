@@ -183,12 +183,9 @@ TEST_F(LuckyWheelTest, ClosingWaitsForTheWheelToStop) {
   EXPECT_FALSE(Screen().IsShow());
 }
 
-TEST_F(LuckyWheelTest, EveryButtonIsAtLeastNinetyUnitsAcross) {
+TEST_F(LuckyWheelTest, EveryButtonIsBigEnoughForAFingertip) {
   Open();
-  for (const char* path : {"Panel/Play", "Panel/PlayCoin", "Panel/PlayAds", "Panel/Close"}) {
-    const engine::Vec2 size = At(path).Find<engine::RectTransform>()->Size();
-    EXPECT_GE(std::min(size.x, size.y), 90) << path;
-  }
+  ExpectTouchTargets();
 }
 
 }  // namespace

@@ -74,6 +74,10 @@ TEST_F(ShopPlayTest, ItStopsTheLevelLeavesOutSkinsAndUsesOneOfEachBoosterOnClosi
   EXPECT_TRUE(Shop().IsShow());
   EXPECT_EQ(Game().TimeScale(), 0);
   EXPECT_FALSE(At("Panel/Tabs/Skins").ActiveSelf());
+  EXPECT_FALSE(Game().Ui().IsTouchable(*Game().FindPath("gameplay/GamePlayUI/Top/Pause")))
+      << "the dialog blocks the HUD";
+  ASSERT_TRUE(Run(kOpenByKey)) << errors_;
+  EXPECT_TRUE(Shop().IsShow()) << "B again while it is open changes nothing";
   const float clock = Game().FindFirst<GameControl>()->GetGameProperties()->PlayTime();
   ASSERT_TRUE(Run("wait 2\n")) << errors_;
   EXPECT_EQ(Game().FindFirst<GameControl>()->GetGameProperties()->PlayTime(), clock)

@@ -50,6 +50,7 @@ class ShopTest : public DialogTest {
 
 TEST_F(ShopTest, OpensOnTheFirstTabAndShowsOnePageAtATime) {
   Open();
+  ExpectTouchTargets();
   EXPECT_TRUE(PageShown("Coins"));
   EXPECT_TRUE(Shown("Panel/Tabs/Skins")) << "home keeps the skin tab";
   EXPECT_EQ(Engine().TimeScale(), 1) << "home's shop never stops time";
