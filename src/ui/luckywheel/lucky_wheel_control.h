@@ -38,7 +38,6 @@ class LuckyWheelControl final : public engine::Component {
   static int DrawByWeight(const std::vector<LuckyWheel::ItemData>& table, int r);
   const std::vector<engine::Ref<LuckyWheel::Item>>& Items() const { return items; }
   float ItemAngle() const { return itemAngle; }
-  LuckyWheel::Item* ItemSelect() const { return itemSelect.Get(); }
 
  private:
   engine::Routine Spin(OnComplete onComplete);

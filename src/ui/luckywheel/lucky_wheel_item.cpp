@@ -26,10 +26,6 @@ std::span<const char* const> EnumNames(ItemType) {
   return kNames;
 }
 
-std::string ItemData::Name() const {
-  return FormatPattern("{0} x{1}", {EnumNames(type)[static_cast<int>(type)], Amount(value)});
-}
-
 void Item::Describe(engine::Fields& fields) {
   fields("imgCoin", imgCoin);
   fields("imgNubo", imgNubo);

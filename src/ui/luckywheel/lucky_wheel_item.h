@@ -26,8 +26,6 @@ struct ItemData {
   float Value() const { return value; }
   /// Weight in percent; the table's weights sum to 100.
   float Probability() const { return probability; }
-  /// "Coin x50".
-  std::string Name() const;
 
   ItemType type = ItemType::Coin;
   float value = 0;
