@@ -15,6 +15,7 @@
 #include "gameplay/game_loader.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/hero/nubo_propeties.h"
+#include "ui/pause/game_pause_ui.h"
 #include "ui/shop/shop_ui.h"
 
 namespace nubo {
@@ -78,6 +79,8 @@ TEST_F(ShopPlayTest, ItStopsTheLevelLeavesOutSkinsAndUsesOneOfEachBoosterOnClosi
       << "the dialog blocks the HUD";
   ASSERT_TRUE(Run(kOpenByKey)) << errors_;
   EXPECT_TRUE(Shop().IsShow()) << "B again while it is open changes nothing";
+  ASSERT_TRUE(Run("key Escape down\nframes 1\nkey Escape up\nframes 1\n")) << errors_;
+  EXPECT_FALSE(Game().FindFirst<GamePauseUI>(true)->IsShow()) << "no pause under the open shop";
   const float clock = Game().FindFirst<GameControl>()->GetGameProperties()->PlayTime();
   ASSERT_TRUE(Run("wait 2\n")) << errors_;
   EXPECT_EQ(Game().FindFirst<GameControl>()->GetGameProperties()->PlayTime(), clock)
@@ -95,6 +98,15 @@ TEST_F(ShopPlayTest, ItStopsTheLevelLeavesOutSkinsAndUsesOneOfEachBoosterOnClosi
   ASSERT_TRUE(Run(std::string(kOpenByKey) + "tap ShopUI/Panel/Close\nwait 1\n")) << errors_;
   EXPECT_EQ(UserData::ItemSuper(), 1);
   EXPECT_EQ(Game().TimeScale(), 1);
+}
+
+TEST_F(ShopPlayTest, BUnderThePauseScreenOpensNoShop) {
+  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\nkey Escape down\nframes 1\nkey Escape up\nwait 1\n"))
+      << errors_;
+  ASSERT_TRUE(Game().FindFirst<GamePauseUI>(true)->IsShow());
+  ASSERT_TRUE(Run(kOpenByKey)) << errors_;
+  EXPECT_FALSE(Shop().IsShow());
+  EXPECT_EQ(Game().TimeScale(), 0) << "the pause keeps the game stopped";
 }
 
 TEST_F(ShopPlayTest, ANewlyChosenGunIsLoadedOnClosingButTheSameOneIsNot) {
