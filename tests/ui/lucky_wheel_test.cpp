@@ -10,6 +10,7 @@
 
 #include "data/user_data.h"
 #include "dialog_fixture.h"
+#include "engine/anim/ui_skeleton.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/luckywheel/lucky_wheel_control.h"
@@ -96,6 +97,10 @@ TEST_F(LuckyWheelTest, AFractionalPrizePaysItsWholePartAndTheHeroCheers) {
   UntilStopped();
   EXPECT_EQ(UserData::ItemSuper(), 2);
   EXPECT_EQ(Text("Message/Banner/Mask/Row/Text"), "YOU GET 2");
+  EXPECT_EQ(At("Panel/Hero").Find<engine::UiSkeleton>()->Current(0).Name(), "win");
+  Seconds(3);
+  EXPECT_EQ(At("Panel/Hero").Find<engine::UiSkeleton>()->Current(0).Name(), "idle")
+      << "two cheers, then idle";
 }
 
 TEST_F(LuckyWheelTest, TheFreeSpinOpensOncePerDayAndItsCountdownOpensItAtMidnight) {

@@ -65,10 +65,12 @@ class DialogScreenshot : public ::testing::TestWithParam<Look> {
     UserData::AddCoin(1250);
     UserData::AddItemSuper(2);
   }
+  /// Frames without drawing; the shot draws the last one.
   void Frames(int n) {
-    for (int i = 0; i < n; ++i) e_->RunFrame(true);
+    for (int i = 0; i < n; ++i) e_->RunFrame(false);
   }
   void Shot(const std::string& what) {
+    e_->RunFrame(true);
     const std::string file = ::testing::TempDir() + "/" + what + "-" + GetParam().name + ".png";
     ASSERT_TRUE(e_->Renderer().Screenshot(file)) << file;
   }
