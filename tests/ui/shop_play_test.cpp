@@ -100,6 +100,18 @@ TEST_F(ShopPlayTest, ItStopsTheLevelLeavesOutSkinsAndUsesOneOfEachBoosterOnClosi
   EXPECT_EQ(Game().TimeScale(), 1);
 }
 
+TEST_F(ShopPlayTest, FreeCoinsThroughTheHouseAdvertLeaveTheLevelStopped) {
+  ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\n")) << errors_;
+  ASSERT_TRUE(Run(std::string(kOpenByKey) + "tap ShopUI/Panel/Pages/Coins/Viewport/Content/FreeCoins/Ads\n" +
+                  "wait 5.5\ntap Advert/Close\nwait 1\n"))
+      << errors_;
+  EXPECT_EQ(UserData::Coin(), 100);
+  EXPECT_TRUE(Shop().IsShow());
+  EXPECT_EQ(Game().TimeScale(), 0) << "the advert gives the shop back its stopped game";
+  ASSERT_TRUE(Run("tap ShopUI/Panel/Close\nwait 1\n")) << errors_;
+  EXPECT_EQ(Game().TimeScale(), 1);
+}
+
 TEST_F(ShopPlayTest, BUnderThePauseScreenOpensNoShop) {
   ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\nkey Escape down\nframes 1\nkey Escape up\nwait 1\n"))
       << errors_;
