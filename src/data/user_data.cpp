@@ -41,6 +41,12 @@ void Add(int& cache, const char* key, int amount) {
 int UserData::Coin() { return Read(State().coin, KEY_COIN); }
 int UserData::ItemSuper() { return Read(State().itemSuper, KEY_ITEM_Super); }
 int UserData::ItemGun() { return Read(State().itemGun, KEY_ITEM_Gun); }
+void UserData::OnCreate() {
+  for (const auto& gun : guns) {
+    if (gun && gun->AssetName().empty()) gun->SetAssetName(gun.Name());
+  }
+}
+
 void UserData::AddCoin(int coin) { Add(State().coin, KEY_COIN, coin); }
 void UserData::AddItemSuper(int itemSuper) { Add(State().itemSuper, KEY_ITEM_Super, itemSuper); }
 void UserData::AddItemGun(int itemGun) { Add(State().itemGun, KEY_ITEM_Gun, itemGun); }

@@ -23,6 +23,10 @@ class UserData final : public engine::Component {
     f("guns", guns);
   }
 
+  /// Names each catalogue gun after its record, so that every gun keeps its stored state under
+  /// keys of its own.
+  void OnCreate() override;
+
   static int Coin();
   static int ItemSuper();
   static int ItemGun();

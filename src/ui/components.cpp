@@ -16,6 +16,11 @@
 #include "ui/home/home_ui.h"
 #include "ui/home/scale_background.h"
 #include "ui/home/setting_ui.h"
+#include "ui/luckywheel/anim_nubo_control.h"
+#include "ui/luckywheel/lucky_wheel_control.h"
+#include "ui/luckywheel/lucky_wheel_item.h"
+#include "ui/luckywheel/lucky_wheel_lock.h"
+#include "ui/luckywheel/lucky_wheel_ui.h"
 #include "ui/over/game_over_ui.h"
 #include "ui/over/game_rescue_ui.h"
 #include "ui/over/game_time_out_ui.h"
@@ -29,6 +34,14 @@
 #include "ui/selectlevel/level_item.h"
 #include "ui/selectlevel/map_item.h"
 #include "ui/selectlevel/select_level_ui.h"
+#include "ui/shop/button_tap.h"
+#include "ui/shop/frame_shop.h"
+#include "ui/shop/frame_store.h"
+#include "ui/shop/item_coin.h"
+#include "ui/shop/item_skill.h"
+#include "ui/shop/item_skin.h"
+#include "ui/shop/item_weapon.h"
+#include "ui/shop/shop_ui.h"
 
 namespace nubo {
 
@@ -62,6 +75,20 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Add<FrameSizeEdit>("FrameSizeEdit");
   registry.Add<RateUI>("RateUI");
   registry.Add<PushGameUI>("PushGameUI");
+  registry.Add<ShopUI>("ShopUI");
+  registry.Add<ButtonTap>("ButtonTap");
+  registry.Add<FrameShop>("FrameShop");
+  registry.Add<FrameStore>("FrameStore");
+  registry.Add<ItemCoin>("ItemCoin");
+  registry.Add<ItemSkill>("ItemSkill");
+  registry.Add<ItemSkin>("ItemSkin");
+  registry.Add<ItemSkinComingSoon>("ItemSkinComingSoon");
+  registry.Add<ItemWeapon>("ItemWeapon");
+  registry.Add<LuckyWheelUI>("LuckyWheelUI");
+  registry.Add<LuckyWheelControl>("LuckyWheelControl");
+  registry.Add<LuckyWheel::Item>("LuckyWheel.Item");
+  registry.Add<AnimNuboControl>("AnimNuboControl");
+  registry.Add<LuckyWheelLock>("LuckyWheelLock");
 }
 
 }  // namespace nubo

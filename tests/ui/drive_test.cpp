@@ -67,9 +67,9 @@ TEST_F(DriveTest, KeysAndTapsPressTheHudsButtons) {
   ASSERT_TRUE(Run("key D up\nkey Space up\nframes 1\n")) << errors_;
   EXPECT_FALSE(Input().IsMoveRight());
   EXPECT_FALSE(Pad("Jump").IsHover());
-  EXPECT_TRUE(
-      Run("tap GamePlayUI/Pads/Left\ntap GamePlayUI/Pads/Fire\ntap GamePlayUI/Top/Shop\ntap "
-          "GamePlayUI/Top/Pause\n"))
+  EXPECT_TRUE(Run(
+      "tap GamePlayUI/Pads/Left\ntap GamePlayUI/Pads/Fire\ntap GamePlayUI/Top/Shop\ntap ShopUI/Panel/Close\n"
+      "tap GamePlayUI/Top/Pause\n"))
       << errors_;
 }
 

@@ -20,6 +20,7 @@ void GamePlayUI::Describe(engine::Fields& fields) {
   fields("gamePauseUI", gamePauseUI);
   fields("gameRescueUI", gameRescueUI);
   fields("gameTimeOutUI", gameTimeOutUI);
+  fields("shopUI", shopUI);
   fields("loadingUI", loadingUI);
   fields("loadScene", loadScene);
   fields("txtLevel", txtLevel);
@@ -105,15 +106,19 @@ void GamePlayUI::GoTo_Home() {
 }
 
 void GamePlayUI::OnClick_Shop() {
-  if (!IsShow()) return;
+  // B reaches the shop button under the pause screen too; the shop would give time back under it.
+  if (!IsShow() || (gamePauseUI && gamePauseUI->IsShow())) return;
   if (SoundUI* sound = SoundUI::Instance()) sound->PlaySound_ButtonClick();
+  if (shopUI) shopUI->Show(gameControl.Get());
 }
 
 void GamePlayUI::OnClick_Pause() {
   // Escape reaches the pause button under the rescue and game-over dialogs too: a play that has
   // ended is not paused, or a replay from the pause would leave those dialogs over the new one.
   const bool playing = gameProperties && gameProperties->State() == GameState::Active;
-  if (IsShow() && playing && gamePauseUI) gamePauseUI->Show(this);
+  // Nor under the open shop: each stops time and gives it back, and the shop is closed first.
+  const bool shopping = shopUI && shopUI->IsShow();
+  if (IsShow() && playing && !shopping && gamePauseUI) gamePauseUI->Show(this);
 }
 
 std::string GamePlayUI::TimeText(float remaining) {

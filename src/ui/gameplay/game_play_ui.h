@@ -13,6 +13,7 @@
 #include "ui/over/game_rescue_ui.h"
 #include "ui/over/game_time_out_ui.h"
 #include "ui/pause/game_pause_ui.h"
+#include "ui/shop/shop_ui.h"
 
 namespace nubo::UI {
 
@@ -62,6 +63,7 @@ class GamePlayUI final : public nubo::GamePlayUI {
   engine::Ref<GamePauseUI> gamePauseUI;
   engine::Ref<GameRescueUI> gameRescueUI;
   engine::Ref<GameTimeOutUI> gameTimeOutUI;
+  engine::Ref<ShopUI> shopUI;
   engine::Ref<nubo::LoadingUI> loadingUI;
   engine::Ref<LoadScene> loadScene;
   engine::Ref<engine::UiText> txtLevel;
