@@ -3,6 +3,7 @@
 #include "ui/endlevel/game_reward_ui.h"
 #include "ui/endlevel/game_victory_ui.h"
 #include "ui/endlevel/reward_item.h"
+#include "ui/endlevel/star_burst.h"
 #include "ui/endlevel/unlock_skin_ui.h"
 #include "ui/frame/intro_ui.h"
 #include "ui/frame/load_scene.h"
@@ -69,6 +70,7 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Add<UnlockSkinUI>("UnlockSkinUI");
   registry.Add<RewardItem>("RewardItem");
   registry.Add<GameRewardUI>("GameRewardUI");
+  registry.Add<StarBurst>("StarBurst");
   registry.Add<GameVictoryUI>("GameVictoryUI");
   registry.Add<RateUI>("RateUI");
   registry.Add<PushGameUI>("PushGameUI");

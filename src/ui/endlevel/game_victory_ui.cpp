@@ -165,7 +165,7 @@ engine::Routine GameVictoryUI::Stars(int star, float time) {
 
 void GameVictoryUI::LightStar(int index) {
   const engine::Ref<engine::Image>* images[] = {&imgStar_1, &imgStar_2, &imgStar_3};
-  const engine::Ref<engine::ParticleSystem>* effects[] = {&starEffect_1, &starEffect_2, &starEffect_3};
+  const engine::Ref<StarBurst>* effects[] = {&starEffect_1, &starEffect_2, &starEffect_3};
   PlayClip(clipStar);
   if (*images[index]) (*images[index])->SetSprite(spriteStarActive.Get());
   if (*effects[index]) (*effects[index])->Play();

@@ -8,12 +8,12 @@
 #include "engine/anim/ui_skeleton.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
-#include "engine/render/particle_system.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/ui_text.h"
 #include "toolkit/ui/menu_control.h"
+#include "ui/endlevel/star_burst.h"
 #include "ui/frame/message_ui.h"
 
 namespace nubo {
@@ -64,7 +64,7 @@ class GameVictoryUI final : public engine::Component {
   engine::AudioClip clipScore, clipStar, clipStarEnd, clipScoreEnd;
   engine::Ref<engine::Image> imgStar_1, imgStar_2, imgStar_3;
   engine::SpriteRef spriteStarActive, spriteStarDeactive;
-  engine::Ref<engine::ParticleSystem> starEffect_1, starEffect_2, starEffect_3;
+  engine::Ref<StarBurst> starEffect_1, starEffect_2, starEffect_3;
   engine::Ref<engine::UiText> txtScore, txtHighScore;
   engine::Ref<engine::Button> btnBonus;
   engine::Ref<engine::UiText> txtBonusCoun;
