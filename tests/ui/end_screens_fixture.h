@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/assets/assets.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/platform/settings_store.h"
