@@ -64,6 +64,7 @@ children:
             levels: [{templateName: 1_Lv}, {templateName: 2_Lv}, {templateName: 3_Lv}, {templateName: 4_Lv},
                      {templateName: 5_Lv}, {templateName: 6_Lv}, {templateName: 7_Lv}, {templateName: 8_Lv}]
   Localized: {extends: prefabs/localized/localized_manager}
+  Language: {components: {LanguageControl: {}}}
   SoundUI: {extends: prefabs/sound/sound_ui}
   PlayUI: {components: {RecordingPlayUI: {}}}
   UnlockSkinUI: {extends: prefabs/ui/unlock_skin_ui}
