@@ -13,7 +13,7 @@
 #include "toolkit/sound/sound_manager.h"
 #include "ui/endlevel/game_victory_ui.h"
 #include "ui/frame/localized_text.h"
-#include "ui/frame/screen_click.h"
+#include "ui/frame/screen_menu.h"
 
 namespace nubo {
 namespace {

@@ -11,7 +11,7 @@
 #include "services/quen_manager.h"
 #include "toolkit/localized/localized_manager.h"
 #include "toolkit/sound/sound_manager.h"
-#include "ui/frame/screen_click.h"
+#include "ui/frame/screen_menu.h"
 #include "ui/popups/coming_soon_ui.h"
 #include "ui/popups/push_game_ui.h"
 #include "ui/popups/rate_ui.h"

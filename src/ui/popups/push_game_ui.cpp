@@ -11,7 +11,7 @@
 #include "services/quen_manager.h"
 #include "services/remote_config_manager.h"
 #include "ui/frame/localized_text.h"
-#include "ui/frame/screen_click.h"
+#include "ui/frame/screen_menu.h"
 #include "ui/popups/no_thanks.h"
 #include "ui/popups/play_count_rule.h"
 

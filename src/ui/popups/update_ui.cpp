@@ -9,7 +9,7 @@
 #include "services/remote_config_manager.h"
 #include "toolkit/localized/language_text.h"
 #include "ui/frame/localized_text.h"
-#include "ui/frame/screen_click.h"
+#include "ui/frame/screen_menu.h"
 #include "ui/popups/no_thanks.h"
 
 namespace nubo {
