@@ -58,11 +58,16 @@ children:
             levels: [{templateName: 1_Lv}, {templateName: 2_Lv}, {templateName: 3_Lv}]
   Localized: {extends: prefabs/localized/localized_manager}
   Language: {components: {LanguageControl: {}}}
-  UnlockSkinUI: {extends: prefabs/ui/unlock_skin_ui}
-  GameRewardUI: {extends: prefabs/ui/game_reward_ui}
-  GameVictoryUI: {extends: prefabs/ui/game_victory_ui}
+  UnlockSkinUI: {extends: prefabs/ui/unlock_skin_ui, components: {UnlockSkinUI: {messageUI: ../MessageUI}}}
+  GameRewardUI:
+    extends: prefabs/ui/game_reward_ui
+    components: {GameRewardUI: {messageUI: ../MessageUI, gameVictoryUI: ../GameVictoryUI}}
+  GameVictoryUI:
+    extends: prefabs/ui/game_victory_ui
+    components:
+      GameVictoryUI: {pushGameUI: ../PushGameUI, rateUI: ../RateUI, messageUI: ../MessageUI, comingSoonUI: ../ComingSoonUI}
   RateUI: {extends: prefabs/ui/rate_ui}
-  PushGameUI: {extends: prefabs/ui/push_game_ui}
+  PushGameUI: {extends: prefabs/ui/push_game_ui, components: {PushGameUI: {messageUI: ../MessageUI}}}
   ComingSoonUI: {extends: prefabs/ui/coming_soon_ui}
   UpdateUI: {extends: prefabs/ui/update_ui}
   MessageUI: {extends: prefabs/ui/message_ui}
