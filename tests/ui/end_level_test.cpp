@@ -173,6 +173,19 @@ TEST_F(RouletteTest, EachChoicePaysOnceAndAnUnearnedAdvertOpensTheChoiceAgain) {
   EXPECT_TRUE(Shown("GameVictoryUI")) << "the victory screen follows 0.3 s after the roulette";
 }
 
+TEST_F(RouletteTest, ASelectionOutsideTheRowIsHeldToItsEnds) {
+  for (const auto& [asked, held] : {std::pair{4, 4}, std::pair{-3, 0}, std::pair{99, 7}}) {
+    Roulette().SetSelect(asked);
+    EXPECT_EQ(Roulette().IndexSelect(), held) << asked;
+    int lit = 0;
+    for (int slot = 1; slot <= 8; ++slot)
+      lit += At("GameRewardUI/Panel/Coins/Slot" + std::to_string(slot)).Find<RewardItem>()->IsSelect();
+    EXPECT_EQ(lit, 1) << "one amount lit at a time";
+  }
+  Roulette().NextSelect();
+  EXPECT_EQ(Roulette().IndexSelect(), 0) << "past the last comes the first";
+}
+
 TEST_F(RouletteTest, NoPaysTheAmountOnce) {
   Spin(15);
   const int coin = Coin(), before = UserData::Coin();
