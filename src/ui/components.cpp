@@ -1,5 +1,10 @@
 #include "ui/components.h"
 
+#include "ui/endlevel/game_reward_ui.h"
+#include "ui/endlevel/game_victory_ui.h"
+#include "ui/endlevel/reward_item.h"
+#include "ui/endlevel/star_burst.h"
+#include "ui/endlevel/unlock_skin_ui.h"
 #include "ui/frame/intro_ui.h"
 #include "ui/frame/load_scene.h"
 #include "ui/frame/loading_ui.h"
@@ -28,8 +33,10 @@
 #include "ui/pause/frame_size_edit.h"
 #include "ui/pause/game_edit_ui.h"
 #include "ui/pause/game_pause_ui.h"
+#include "ui/popups/coming_soon_ui.h"
 #include "ui/popups/push_game_ui.h"
 #include "ui/popups/rate_ui.h"
+#include "ui/popups/update_ui.h"
 #include "ui/selectlevel/auto_layout.h"
 #include "ui/selectlevel/level_item.h"
 #include "ui/selectlevel/map_item.h"
@@ -73,6 +80,11 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Add<GameEditUI>("GameEditUI");
   registry.Add<ButtonEdit>("ButtonEdit");
   registry.Add<FrameSizeEdit>("FrameSizeEdit");
+  registry.Add<UnlockSkinUI>("UnlockSkinUI");
+  registry.Add<RewardItem>("RewardItem");
+  registry.Add<GameRewardUI>("GameRewardUI");
+  registry.Add<StarBurst>("StarBurst");
+  registry.Add<GameVictoryUI>("GameVictoryUI");
   registry.Add<RateUI>("RateUI");
   registry.Add<PushGameUI>("PushGameUI");
   registry.Add<ShopUI>("ShopUI");
@@ -89,6 +101,8 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Add<LuckyWheel::Item>("LuckyWheel.Item");
   registry.Add<AnimNuboControl>("AnimNuboControl");
   registry.Add<LuckyWheelLock>("LuckyWheelLock");
+  registry.Add<UpdateUI>("UpdateUI");
+  registry.Add<ComingSoonUI>("ComingSoonUI");
 }
 
 }  // namespace nubo

@@ -12,7 +12,6 @@
 #include "gameplay/game_control.h"
 #include "gameplay/game_properties.h"
 #include "support/test_engine.h"
-#include "ui/gameplay/game_play_ui.h"
 
 namespace {
 
@@ -40,8 +39,8 @@ int FirstLevelStars() {
   return map && map->Count() > 0 ? map->Item(0)->Star() : -1;
 }
 
-// The first level won from a fresh save: the game plays on by itself, and the next launch finds the
-// stars and the wallet of that win.
+// The first level won from a fresh save: through the end screens by taps it plays again, and the
+// next launch finds the stars and the wallet of that win.
 TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
   const std::string save = testing_support::TempFolder("won-level");
   int coins = 0;
@@ -53,12 +52,13 @@ TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
     std::ifstream script(std::filesystem::path(NUBO_RUNS_DIR) / "level-01.run");
     std::ostringstream out, err;
     ASSERT_EQ(driver.RunScript(script, out, err), 0) << err.str();
-    coins = nubo::UserData::Coin();
-    EXPECT_GT(coins, 0);
+    EXPECT_GT(nubo::UserData::Coin(), 0);
     EXPECT_GT(FirstLevelStars(), 0);
-    std::string error;
-    const int pauseFrames = static_cast<int>(nubo::UI::GamePlayUI::kEndPause * 60) + 120;
-    ASSERT_TRUE(driver.Run("frames " + std::to_string(pauseFrames), error)) << error;
+    std::istringstream onward(
+        "tap GameRewardUI/Panel/Choice/No\nuntil RateUI 15\ntap RateUI/Panel/No\n"
+        "tap GameVictoryUI/Panel/Replay\nframes 120\n");
+    ASSERT_EQ(driver.RunScript(onward, out, err), 0) << err.str();
+    coins = nubo::UserData::Coin();
     nubo::GameControl* control = nubo::GameControl::Instance();
     ASSERT_NE(control, nullptr);
     EXPECT_EQ(control->GetGameProperties()->State(), nubo::GameState::Active) << "the level plays again";

@@ -28,6 +28,9 @@ void GamePlayUI::Describe(engine::Fields& fields) {
   fields("changeScore", changeScore);
   fields("changeCoin", changeCoin);
   fields("bossProccess", bossProccess);
+  fields("unlockSkinUI", unlockSkinUI);
+  fields("gameRewardUI", gameRewardUI);
+  fields("gameVictoryUI", gameVictoryUI);
   fields.Handler("OnClick_Shop", [this] { OnClick_Shop(); });
   fields.Handler("OnClick_Pause", [this] { OnClick_Pause(); });
 }
@@ -62,9 +65,27 @@ void GamePlayUI::Hide() {
   if (menuAnim) menuAnim->Changing_Hide(0);
 }
 
-void GamePlayUI::OnGameState_Victory(int, int, int, int, int, bool) {
+void GamePlayUI::OnGameState_Victory(int score, int highScore, int, int, int star, bool isEndGame) {
   if (inputUI) inputUI->Game_End();
-  Run(GoOnAfterEnd());
+  if (!gameVictoryUI) {
+    Run(GoOnAfterEnd());
+    return;
+  }
+  // The chain: the unlock offer when one is due, then the roulette or the victory screen.
+  auto next = [this, score, highScore, star, isEndGame] {
+    ShowAfterUnlock(score, highScore, star, isEndGame);
+  };
+  if (unlockSkinUI)
+    unlockSkinUI->Show({*this, next});
+  else
+    next();
+}
+
+void GamePlayUI::ShowAfterUnlock(int score, int highScore, int star, bool isEndGame) {
+  if (gameRewardUI)
+    gameRewardUI->Show(this, score, highScore, star, isEndGame, kChainDelay);
+  else if (gameVictoryUI)
+    gameVictoryUI->Show(this, score, highScore, star, isEndGame, kChainDelay);
 }
 
 void GamePlayUI::ShowPopup_GameTimeOut(float timeShow) {

@@ -5,6 +5,9 @@
 #include "engine/ui/ui_text.h"
 #include "gameplay/game_play_ui.h"
 #include "toolkit/ui/menu_control.h"
+#include "ui/endlevel/game_reward_ui.h"
+#include "ui/endlevel/game_victory_ui.h"
+#include "ui/endlevel/unlock_skin_ui.h"
 #include "ui/frame/load_scene.h"
 #include "ui/frame/loading_ui.h"
 #include "ui/gameplay/boss_proccess.h"
@@ -27,6 +30,8 @@ class GamePlayUI final : public nubo::GamePlayUI {
   /// Real seconds between a won level and the next play, while the scene has no end-of-level
   /// screens: long enough to see the fireworks.
   static constexpr float kEndPause = 3;
+  /// Seconds between the unlock offer and the next screen of a won level.
+  static constexpr float kChainDelay = 0.3f;
 
   void Describe(engine::Fields& fields) override;
   void OnCreate() override { menuAnim = Find<MenuControl>(); }
@@ -56,6 +61,8 @@ class GamePlayUI final : public nubo::GamePlayUI {
  private:
   /// Without end-of-level screens a won level goes on to the next one.
   engine::Routine GoOnAfterEnd();
+  /// After the unlock offer: the roulette when the scene has one, else the victory screen.
+  void ShowAfterUnlock(int score, int highScore, int star, bool isEndGame);
   void UpdateCoin();
   void UpdateTime();
 
@@ -71,6 +78,9 @@ class GamePlayUI final : public nubo::GamePlayUI {
   engine::Ref<ChangeValue> changeScore;
   engine::Ref<ChangeValue> changeCoin;
   engine::Ref<nubo::BossProccess> bossProccess;
+  engine::Ref<UnlockSkinUI> unlockSkinUI;
+  engine::Ref<GameRewardUI> gameRewardUI;
+  engine::Ref<GameVictoryUI> gameVictoryUI;
   engine::Ref<MenuControl> menuAnim;
   engine::Ref<GameControl> gameControl;
   engine::Ref<GameProperties> gameProperties;

@@ -1,0 +1,14 @@
+#pragma once
+/// When a popup that comes back every so many plays is due.
+
+namespace nubo {
+
+/// Due exactly at the first play count `minPlayCount`, then whenever at least `stepPlayCount` plays
+/// have passed since the count of its last showing.
+inline bool PlayCountDue(int playCount, int minPlayCount, int stepPlayCount, int lastShowPlayCount) {
+  if (playCount == minPlayCount) return true;
+  if (playCount < minPlayCount) return false;
+  return playCount - lastShowPlayCount >= stepPlayCount;
+}
+
+}  // namespace nubo
