@@ -2,6 +2,12 @@
 
 #include "enemy/baby_slow_man/baby_slow_man_control.h"
 #include "enemy/bee/bee_control.h"
+#include "enemy/boss/boss_gun.h"
+#include "enemy/boss/boss_missile.h"
+#include "enemy/boss/boss_move.h"
+#include "enemy/boss/boss_skin.h"
+#include "enemy/boss/skullcrawler/skullcrawler_control.h"
+#include "enemy/boss/walk_in_intro.h"
 #include "enemy/burrower/burrower_control.h"
 #include "enemy/cannon/cannon_control.h"
 #include "enemy/carnivorous_flower/carnivorous_flower_control.h"
@@ -65,6 +71,12 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<MonkeyRoboControl>("MonkeyRoboControl");
   registry.Add<BabySlowManControl>("BabySlowManControl");
   registry.Add<SnailControl>("SnailControl");
+  registry.Add<BossMove>("BossMove");
+  registry.Add<BossSkin>("BossSkin");
+  registry.Add<BossGun>("BossGun");
+  registry.Add<BossMissile>("BossMissile");
+  registry.Add<WalkInIntro>("WalkInIntro");
+  registry.Add<SkullcrawlerControl>("SkullcrawlerControl");
 }
 
 }  // namespace nubo

@@ -1,0 +1,90 @@
+#include "enemy/boss/boss_gun.h"
+
+#include "enemy/boss/boss_control.h"
+#include "enemy/boss/boss_missile.h"
+#include "enemy/boss/boss_skin.h"
+#include "engine/assets/assets.h"
+#include "engine/assets/prefab.h"
+#include "engine/core/engine.h"
+#include "engine/core/log.h"
+#include "gameplay/hero/nubo_control.h"
+#include "toolkit/sound/sound_manager.h"
+
+namespace nubo {
+
+engine::Vec2 BossGun::FirePoint() const {
+  const BossControl* boss = bossControl.Get();
+  if (!boss) return Position();
+  const BossSkin* skin = boss->Skin();
+  return skin ? skin->FirePoint() : boss->Position();
+}
+
+void BossGun::OnFire(float camLeft, float camRight) {
+  const BossControl* boss = bossControl.Get();
+  if (!boss) return;
+  BossMissile* bullet = Pooling_Create(FirePoint(), boss->GetObject().Parent());
+  if (!bullet) return;
+  const engine::Vec2 at = bullet->Position();
+  const float reach = boss->Direction() == DirectionState::Right ? kStraightReach : -kStraightReach;
+  Launch(*bullet, {at.x + reach, at.y}, camLeft, camRight);
+}
+
+void BossGun::OnFire(engine::Vec2 taget, float camLeft, float camRight) {
+  const BossControl* boss = bossControl.Get();
+  if (!boss) return;
+  BossMissile* bullet = Pooling_Create(FirePoint(), boss->GetObject().Parent());
+  if (bullet) Launch(*bullet, taget, camLeft, camRight);
+}
+
+void BossGun::OnFire_Aimed(const NuboControl* nubo, float camLeft, float camRight) {
+  const BossControl* boss = bossControl.Get();
+  if (!boss) return;
+  const float heroX = nubo ? nubo->Position().x : 0, x = boss->Position().x;
+  const bool behind = boss->Direction() == DirectionState::Left ? heroX > x : heroX < x;
+  if (!nubo || nubo->IsDie() || behind)
+    OnFire(camLeft, camRight);
+  else
+    OnFire(nubo->Position(), camLeft, camRight);
+}
+
+BossMissile* BossGun::Pooling_Create(engine::Vec2 firePoint, engine::Object* parent) {
+  BossMissile* bullet = nullptr;
+  while (!bullet && !trashBullet.empty()) {
+    bullet = trashBullet.front().Get();
+    trashBullet.erase(trashBullet.begin());
+  }
+  if (!bullet) {
+    engine::Object* made = GetEngine().Assets().Prefabs().Instantiate(bulletTemplate, parent);
+    bullet = made ? made->Find<BossMissile>() : nullptr;
+    if (!bullet) {
+      GetEngine().Log().Error("A boss gun's missile cannot be made from " + bulletTemplate);
+      if (made) made->Destroy();
+      return nullptr;
+    }
+  }
+  engine::Object& object = bullet->GetObject();
+  object.SetParent(parent);
+  object.SetLocalScale({1, 1});
+  object.SetPosition(firePoint);
+  object.SetActive(true);
+  bullet->Init();
+  return bullet;
+}
+
+void BossGun::Pooling_Destroy(BossMissile& bullet) {
+  if (static_cast<int>(trashBullet.size()) >= maxPooling) {
+    bullet.GetObject().Destroy();
+    return;
+  }
+  bullet.GetObject().SetActive(false);
+  bullet.GetObject().SetParent(&GetObject());
+  trashBullet.emplace_back(&bullet);
+}
+
+void BossGun::Launch(BossMissile& bullet, engine::Vec2 taget, float camLeft, float camRight) {
+  bullet.Run(this, taget, velocity, velocityAcceleration, camLeft - outCameraSpace,
+             camRight + outCameraSpace);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipFire, 1);
+}
+
+}  // namespace nubo

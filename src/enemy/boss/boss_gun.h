@@ -1,0 +1,60 @@
+#pragma once
+/// A boss's gun: it launches missiles from the skin's fire point and keeps a few spares.
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/object.h"
+
+namespace nubo {
+
+class BossControl;
+class BossMissile;
+class NuboControl;
+
+/// Launches the boss's missiles, aimed or straight ahead, with the flight range made from the
+/// arena's edges. Spent missiles come back here: up to `maxPooling` are kept, inactive, the oldest
+/// handed out first; the rest are destroyed.
+class BossGun final : public engine::Component {
+ public:
+  /// How far ahead of itself a straight missile aims.
+  static constexpr float kStraightReach = 20;
+
+  void Describe(engine::Fields& fields) override {
+    fields("bossControl", bossControl);
+    fields("bulletTemplate", bulletTemplate);
+    fields("clipFire", clipFire);
+    fields("velocity", velocity);
+    fields("velocityAcceleration", velocityAcceleration);
+    fields("outCameraSpace", outCameraSpace);
+    fields("maxPooling", maxPooling);
+  }
+
+  /// Straight ahead of the boss.
+  void OnFire(float camLeft, float camRight);
+  /// At `taget`.
+  void OnFire(engine::Vec2 taget, float camLeft, float camRight);
+  /// Aimed by the shared rule: straight ahead when the hero is dead or behind the boss, else at him.
+  void OnFire_Aimed(const NuboControl* nubo, float camLeft, float camRight);
+  BossMissile* Pooling_Create(engine::Vec2 firePoint, engine::Object* parent);
+  void Pooling_Destroy(BossMissile& bullet);
+
+  BossControl* Boss() const { return bossControl.Get(); }
+  std::size_t Spares() const { return trashBullet.size(); }
+
+ private:
+  void Launch(BossMissile& bullet, engine::Vec2 taget, float camLeft, float camRight);
+  engine::Vec2 FirePoint() const;
+
+  engine::Ref<BossControl> bossControl;
+  std::string bulletTemplate;  // prefab of the missile
+  engine::AudioClip clipFire;
+  float velocity = 2;              // units per second at launch
+  float velocityAcceleration = 1;  // units per second, each second
+  float outCameraSpace = 2;        // units beyond the arena's edges a missile may fly
+  int maxPooling = 5;
+  std::vector<engine::Ref<BossMissile>> trashBullet;
+};
+
+}  // namespace nubo

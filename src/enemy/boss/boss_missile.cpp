@@ -1,0 +1,109 @@
+#include "enemy/boss/boss_missile.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "enemy/boss/boss_control.h"
+#include "enemy/boss/boss_gun.h"
+#include "enemy/enemy_trigger.h"
+#include "engine/core/engine.h"
+#include "engine/physics/collider.h"
+#include "engine/render/particle_system.h"
+#include "gameplay/hero/nubo_control.h"
+#include "gameplay/i_ground.h"
+#include "toolkit/sound/sound_manager.h"
+
+namespace nubo {
+
+namespace {
+void Show(engine::ParticleSystem* effect, bool on) {
+  if (!effect) return;
+  effect->GetObject().SetActive(on);
+  if (on)
+    effect->Play();
+  else
+    effect->Stop(true);
+}
+}  // namespace
+
+void BossMissile::Init() {
+  isEnable = false;
+  Show(explosionEffect.Get(), false);
+  Show(missileEffect.Get(), true);
+}
+
+void BossMissile::Run(BossGun* gun, engine::Vec2 taget, float speed, float acceleration, float left,
+                      float right) {
+  bossGun = gun;
+  boss = gun ? gun->Boss() : nullptr;
+  velocity = speed;
+  velocityAcceleration = acceleration;
+  rangeLeft = left;
+  rangeRight = right;
+  isEnable = true;
+  LockAt(taget);
+}
+
+void BossMissile::LockAt(engine::Vec2 taget) {
+  const engine::Vec2 at = Position();
+  GetObject().SetLocalRotation(std::atan2(taget.y - at.y, taget.x - at.x) * kDegrees);
+}
+
+void BossMissile::Update_Move() {
+  if (!isEnable) return;
+  const float dt = GetEngine().GetTime().deltaTime;
+  const float angle = GetObject().WorldRotation() / kDegrees;
+  GetObject().Translate({std::cos(angle) * velocity * dt, std::sin(angle) * velocity * dt});
+  if (velocity >= 0)
+    velocity = std::min(velocity + velocityAcceleration * dt, velocityMax);
+  else
+    velocity = std::max(-velocityMax, velocity - velocityAcceleration * dt);
+  const float x = Position().x;
+  if (x < rangeLeft || x > rangeRight) SetDestroy();
+}
+
+void BossMissile::OnTriggerEnter(engine::Collider& other) {
+  if (!isEnable) return;
+  if (NuboControl* nubo = other.BodyObject().Find<NuboControl>()) {
+    if (nubo->IsDie() || nubo->IsMega()) return;
+    nubo->OnEnemy_Attack(boss.Get());
+    SetDestroy();
+    return;
+  }
+  // Another enemy is met by its contact trigger.
+  const EnemyTrigger* trigger = other.GetObject().Find<EnemyTrigger>();
+  EnemyControl* enemy = trigger ? trigger->Enemy() : other.BodyObject().Find<EnemyControl>();
+  if (enemy && !enemy->IsDie() && enemy != boss.Get()) {
+    // With its boss gone the missile still hurts; the victim is then named as its own attacker.
+    EnemyControl& attacker = boss ? static_cast<EnemyControl&>(*boss) : *enemy;
+    enemy->OnEnemy_Attack(attacker, dame);
+    SetDestroy();
+    return;
+  }
+  if (enemy) return;  // its own boss, or one already dead
+  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) SetDestroy();
+}
+
+void BossMissile::SetDestroy() {
+  if (!isEnable) return;
+  isEnable = false;
+  Run(AnimationDestroy());
+}
+
+engine::Routine BossMissile::AnimationDestroy() {
+  Show(missileEffect.Get(), false);
+  Show(explosionEffect.Get(), true);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipExplosion, 1);
+  engine::ParticleSystem* explosion = explosionEffect.Get();
+  while (explosion && explosion->IsPlaying()) {
+    co_await engine::NextFrame();
+    explosion = explosionEffect.Get();
+  }
+  Show(explosionEffect.Get(), false);
+  if (BossGun* gun = bossGun.Get())
+    gun->Pooling_Destroy(*this);
+  else
+    GetObject().Destroy();
+}
+
+}  // namespace nubo

@@ -1,0 +1,61 @@
+#pragma once
+/// The straight missile that most shooting bosses fire.
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/object.h"
+#include "engine/core/routine.h"
+#include "engine/render/particle_system.h"
+
+namespace nubo {
+
+class BossControl;
+class BossGun;
+
+/// Flies along its own x axis, speeding up to `velocityMax`, and explodes on the hero (hurting
+/// him unless he is mega), on another enemy (which takes `dame`), on ground, or beyond its range.
+/// Once exploded it goes back to its gun, or is destroyed when the gun is gone.
+class BossMissile final : public engine::Component {
+ public:
+  /// Degrees in a radian.
+  static constexpr float kDegrees = 57.29578f;
+
+  void Describe(engine::Fields& fields) override {
+    fields("missileEffect", missileEffect);
+    fields("explosionEffect", explosionEffect);
+    fields("clipExplosion", clipExplosion);
+    fields("dame", dame);
+    fields("velocityMax", velocityMax);
+  }
+  void Update() override { Update_Move(); }
+  void OnTriggerEnter(engine::Collider& other) override;
+
+  /// Ready to fly: the trail on, the explosion hidden.
+  void Init();
+  using Component::Run;
+  void Run(BossGun* gun, engine::Vec2 taget, float velocity, float velocityAcceleration, float rangeLeft,
+           float rangeRight);
+  /// Turns its x axis toward `taget`.
+  void LockAt(engine::Vec2 taget);
+  void SetDestroy();
+
+  bool IsEnable() const { return isEnable; }
+  float Velocity() const { return velocity; }
+  int Dame() const { return dame; }
+
+ private:
+  void Update_Move();
+  engine::Routine AnimationDestroy();
+
+  engine::Ref<engine::ParticleSystem> missileEffect;
+  engine::Ref<engine::ParticleSystem> explosionEffect;
+  engine::AudioClip clipExplosion;
+  int dame = 100;         // to another enemy
+  float velocityMax = 8;  // units per second
+  engine::Ref<BossGun> bossGun;
+  engine::Ref<BossControl> boss;  // who fired it, kept apart from the gun: it hurts in the boss's name
+  bool isEnable = false;
+  float velocity = 0, velocityAcceleration = 0;
+  float rangeLeft = 0, rangeRight = 0;
+};
+
+}  // namespace nubo

@@ -1,0 +1,119 @@
+#include "enemy/boss/boss_skin.h"
+
+#include "engine/anim/skeleton.h"
+#include "engine/render/particle_system.h"
+#include "gameplay/cam_effect.h"
+#include "gameplay/camera_follow.h"
+#include "toolkit/sound/sound_manager.h"
+
+namespace nubo {
+
+namespace {
+void PlayClip(const engine::AudioClip& clip) {
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip, 1);
+}
+}  // namespace
+
+void BossSkin::Describe(engine::Fields& fields) {
+  fields("camEffectGrrr", camEffectGrrr);
+  fields("screamEffect", screamEffect);
+  fields("boneFirePoint", boneFirePoint);
+  fields("animIdle", animIdle);
+  fields("animMove", animMove);
+  fields("animGrrr", animGrrr);
+  fields("animHurt", animHurt);
+  fields("animFire", animFire);
+  fields("animAttack2", animAttack2);
+  fields("animDie", animDie);
+  fields("animHappy", animHappy);
+  fields("clipFootStep", clipFootStep);
+  fields("clipGrrr", clipGrrr);
+  fields("clipFire", clipFire);
+  fields("clipHappy", clipHappy);
+  fields("clipDie", clipDie);
+  fields("eventFootStep", eventFootStep);
+  fields("eventFire", eventFire);
+  fields("enableFootStep", enableFootStep);
+  fields("trackNormal", trackNormal);
+  fields("trackProtect", trackProtect);
+}
+
+engine::Skeleton* BossSkin::SkeAnim() const {
+  if (!skeAnim) skeAnim = Find<engine::Skeleton>();
+  return skeAnim.Get();
+}
+
+engine::Vec2 BossSkin::FirePoint() const {
+  engine::Skeleton* skeleton = SkeAnim();
+  if (!skeleton || boneFirePoint.empty()) return Position();
+  return skeleton->BonePosition(boneFirePoint);
+}
+
+void BossSkin::Init(CameraFollow* camera) {
+  camFollow = camera;
+  if (camEffectGrrr) camEffectGrrr->SetCamFollow(camera);
+}
+
+float BossSkin::Play(const std::string& animation, bool loop, bool events) {
+  engine::Skeleton* skeleton = SkeAnim();
+  if (!skeleton) return 0;
+  engine::Started started = skeleton->SetAnimation(trackNormal, animation, loop);
+  if (events) started.OnEvent(*this, [this](const engine::SkeletonEvent& event) { Entry_Event(event); });
+  return started.Length();
+}
+
+void BossSkin::SetAnim_Idle() { Play(animIdle, true, false); }
+void BossSkin::SetAnim_Move() { Play(animMove, true, true); }
+
+float BossSkin::SetAnim_Grrr() {
+  PlayClip(clipGrrr);
+  Play_ScreamEffect();
+  return Play(animGrrr, false, false);
+}
+
+float BossSkin::SetAnim_Happy() {
+  PlayClip(clipHappy);
+  return Play(animHappy, false, true);
+}
+
+float BossSkin::SetAnim_Fire(std::function<void()> fire) {
+  onFire = std::move(fire);
+  return Play(animFire, false, true);
+}
+
+float BossSkin::SetAnim_Attack() { return Play(animAttack2, false, false); }
+
+void BossSkin::SetAnim_BeginProtect() {
+  if (engine::Skeleton* skeleton = SkeAnim()) skeleton->SetAnimation(trackProtect, animHurt, true);
+}
+
+void BossSkin::SetAnim_EndProtect() {
+  if (engine::Skeleton* skeleton = SkeAnim()) skeleton->SetEmpty(trackProtect, 0);
+}
+
+float BossSkin::SetAnim_Die() {
+  PlayClip(clipDie);
+  Play_ScreamEffect();
+  return Play(animDie, false, true);
+}
+
+void BossSkin::Play_ScreamEffect() {
+  if (camEffectGrrr) camEffectGrrr->Play(kScreamShake);
+  if (!screamEffect) return;
+  if (camFollow) {
+    engine::Object& effect = screamEffect->GetObject();
+    effect.SetPosition({camFollow->Position().x, effect.Position().y});
+  }
+  screamEffect->Play();
+}
+
+void BossSkin::Entry_Event(const engine::SkeletonEvent& event) {
+  if (event.name == eventFootStep) {
+    if (enableFootStep) PlayClip(clipFootStep);
+  } else if (event.name == eventFire) {
+    PlayClip(clipFire);
+    if (onFire) onFire();
+  }
+}
+
+}  // namespace nubo
