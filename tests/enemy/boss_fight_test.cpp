@@ -40,7 +40,9 @@ TEST_P(BossIntroTest, ReachesTheFightFromEitherSide) {
   // and beyond his mark, so that he walks back to it.
   const float start =
       c.fromLeft ? battle - intro.CamWidth() - 0.5f : battle + half - intro.NuboPoint_BattleZone() + 1;
-  if (!c.fromLeft) ASSERT_GT(start, arena.Boss()->Position().x);
+  if (!c.fromLeft) {
+    ASSERT_GT(start, arena.Boss()->Position().x);
+  }
   arena.PlaceHero(start);
   arena.Frames(30);
   EXPECT_EQ(intro.IsAction(), !c.fromLeft);
