@@ -154,6 +154,13 @@ struct Arena {
     return static_cast<int>(all.size());
   }
 
+  /// An error was logged.
+  bool Logged() const { return !FirstError().empty(); }
+  std::string FirstError() const {
+    for (const auto& line : engine->Log().Lines())
+      if (line.level == engine::LogLevel::Error) return line.text;
+    return {};
+  }
   /// Puts the hero's feet at x on the floor, standing still.
   void PlaceHero(float x) {
     nubo::NuboControl* hero = Hero();

@@ -77,3 +77,154 @@ INSTANTIATE_TEST_SUITE_P(Arenas, BossIntroTest, testing::ValuesIn(IntroCases()),
                          });
 
 }  // namespace
+
+namespace {
+
+class BossLifeTest : public testing::TestWithParam<BossRow> {
+ protected:
+  /// The hero cannot be hurt for a long while, so that only the boss's own rules are seen.
+  static void Shield(nubo::NuboControl& hero) { hero.GetNuboPropeties()->SetTime_Defend(600); }
+  /// Stomps the boss until it is dead; false when it took too long.
+  static bool StompToDeath(Arena& arena) {
+    for (int stomp = 0; stomp < 40 && !arena.Boss()->IsDie(); ++stomp) {
+      arena.RunUntil([&] { return !arena.Boss()->IsProtect(); }, 3);
+      arena.DropOnBoss();
+      const int before = arena.Boss()->CurrentHealth();
+      arena.RunUntil([&] { return arena.Boss()->CurrentHealth() < before; }, 2);
+    }
+    return arena.Boss()->IsDie();
+  }
+  /// Where the intro sets the hero off from the left.
+  static float Approach(const Arena& arena) {
+    return arena.Intro()->BattlePoint() - arena.Intro()->CamWidth();
+  }
+};
+
+// A small hero with no coins beats the boss by stomping alone. It pays its score at once and its
+// coins in packs, lets camera, music and hero go, and gives the hero his own game over back.
+TEST_P(BossLifeTest, AWinPaysAndReleases) {
+  Arena arena(GetParam());
+  ASSERT_TRUE(arena.ReachFight(Approach(arena)));
+  const std::string roomMusic = arena.Boss()->Map() ? "forest" : "";
+  Shield(*arena.Hero());
+  const int score = arena.Score(), coins = arena.Coins();
+  ASSERT_TRUE(StompToDeath(arena));
+  EXPECT_EQ(arena.Boss()->CurrentHealth(), 0);
+  EXPECT_FALSE(arena.Boss()->IsEnable());
+  EXPECT_FALSE(arena.Bar()->shown);
+  ASSERT_TRUE(arena.RunUntil([&] { return !arena.Camera()->IsLockPosition(); }, 10));
+  EXPECT_EQ(arena.Score() - score, arena.Boss()->RewardScore());
+  arena.Frames(120);  // the last coins fly to the counter
+  EXPECT_EQ(arena.Coins() - coins, arena.Boss()->RewardCoin());
+  EXPECT_NE(arena.Music().find(roomMusic), std::string::npos) << arena.Music();
+  nubo::NuboControl& hero = *arena.Hero();
+  EXPECT_LT(hero.GetNuboPropeties()->MapLeft(), arena.Intro()->BattlePoint() - arena.Intro()->CamWidth());
+  // The hero's own game over is his again.
+  hero.GetNuboPropeties()->SetTime_Defend(0);
+  hero.Set_Over(nubo::OverState::Die);
+  ASSERT_TRUE(arena.RunUntil([&] { return !arena.ui->overs.empty(); }, 10));
+  EXPECT_EQ(arena.ui->overs.front(), nubo::OverState::Die);
+}
+
+// The hero dies in the fight: the game over waits for the boss's celebration, the boss goes home
+// with the health it has left, and after a rescue the intro plays again against that health.
+TEST_P(BossLifeTest, ALostFightHoldsTheGameOverAndReplaysAfterARescue) {
+  Arena arena(GetParam());
+  nubo::BossControl& boss = *arena.Boss();
+  const engine::Vec2 home = boss.GetObject().Position();
+  ASSERT_TRUE(arena.ReachFight(Approach(arena)));
+  Shield(*arena.Hero());
+  arena.DropOnBoss();
+  ASSERT_TRUE(arena.RunUntil([&] { return boss.IsProtect(); }, 3));
+  const int health = boss.CurrentHealth();
+  ASSERT_LT(health, boss.DefaultHealth());
+
+  arena.Hero()->Set_Over(nubo::OverState::Die);
+  // Longer than the hero's own death takes: the boss still holds the game over.
+  arena.Frames(150);
+  EXPECT_TRUE(arena.ui->overs.empty());
+  EXPECT_FALSE(boss.IsEnable());
+  EXPECT_FALSE(arena.Bar()->shown);
+  ASSERT_TRUE(arena.RunUntil([&] { return !arena.ui->overs.empty(); }, 10));
+  EXPECT_EQ(arena.ui->overs.front(), nubo::OverState::Die);
+  EXPECT_EQ(boss.GetObject().Position(), home);
+  EXPECT_FALSE(arena.Intro()->IsComplete());
+  EXPECT_FALSE(arena.Camera()->IsLockPosition());
+  EXPECT_EQ(arena.Music().find("boss_theme"), std::string::npos) << arena.Music();
+  EXPECT_EQ(boss.CurrentHealth(), health);
+
+  arena.control->OnNubo_Rescue();
+  arena.Frames(10);
+  ASSERT_TRUE(arena.ReachFight(Approach(arena)));
+  EXPECT_EQ(boss.CurrentHealth(), health);
+  EXPECT_FLOAT_EQ(arena.Bar()->value, static_cast<float>(health) / static_cast<float>(boss.DefaultHealth()));
+}
+
+// A hero who dies while the intro runs does not leave it running or hand his game over to a fight
+// that never starts: boss and camera are as before it, the normal game over follows, and the intro
+// waits for the next hero.
+TEST_P(BossLifeTest, AHeroWhoDiesInTheIntroGetsTheNormalGameOver) {
+  Arena arena(GetParam());
+  nubo::BossControl& boss = *arena.Boss();
+  const engine::Vec2 home = boss.GetObject().Position();
+  arena.PlaceHero(Approach(arena));
+  ASSERT_TRUE(arena.RunUntil([&] { return arena.Intro()->IsAction(); }, 2));
+  arena.Frames(90);  // into the hero's walk
+  arena.Hero()->Set_Over(nubo::OverState::Die);
+  arena.Frames(2);
+  EXPECT_FALSE(arena.Intro()->IsAction());
+  EXPECT_FALSE(arena.Intro()->IsComplete());
+  EXPECT_EQ(boss.GetObject().Position(), home);
+  EXPECT_FALSE(arena.Camera()->IsLockPosition());
+  ASSERT_TRUE(arena.RunUntil([&] { return !arena.ui->overs.empty(); }, 10));
+  EXPECT_FALSE(boss.IsEnable());
+
+  arena.control->OnNubo_Rescue();
+  arena.Frames(10);
+  EXPECT_TRUE(arena.ReachFight(Approach(arena)));
+}
+
+/// What ends a level in the middle of a fight.
+struct Leaving {
+  const char* name;
+  void (*leave)(Arena&);
+};
+
+class BossLeaveTest : public testing::TestWithParam<std::tuple<BossRow, Leaving>> {};
+
+// A time-out, a replay or going home in the middle of a volley leaves no boss fight behind: no
+// missile, no boss music, no lock, no error.
+TEST_P(BossLeaveTest, LeavesNothingBehind) {
+  const auto& [row, leaving] = GetParam();
+  Arena arena(row);
+  ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
+  arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);
+  ASSERT_TRUE(arena.RunUntil([&] { return arena.Missiles() > 0; }, 20)) << "the boss never fired";
+  leaving.leave(arena);
+  arena.Frames(60 * 8);
+  EXPECT_FALSE(arena.Logged()) << arena.FirstError();
+  EXPECT_EQ(arena.Music().find("boss_theme"), std::string::npos) << arena.Music();
+  EXPECT_EQ(arena.Missiles(), 0);
+  if (const nubo::BossControl* boss = arena.Boss()) {
+    EXPECT_FALSE(boss->IsEnable());
+    EXPECT_FALSE(boss->Map()->Camera()->IsLockPosition());
+  }
+}
+
+const Leaving kLeavings[] = {
+    {"TimeOut", [](Arena& arena) { arena.Hero()->Set_Over(nubo::OverState::TimeOut); }},
+    {"Replay", [](Arena& arena) { arena.control->Replay(); }},
+    {"Home", [](Arena& arena) { arena.control->ToDefault(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Arenas, BossLifeTest, testing::ValuesIn(boss_testing::Bosses()),
+                         [](const testing::TestParamInfo<BossRow>& param) { return param.param.name; });
+INSTANTIATE_TEST_SUITE_P(Arenas, BossLeaveTest,
+                         testing::Combine(testing::ValuesIn(boss_testing::Bosses()),
+                                          testing::ValuesIn(kLeavings)),
+                         [](const testing::TestParamInfo<std::tuple<BossRow, Leaving>>& param) {
+                           return std::string(std::get<0>(param.param).name) + "_" +
+                                  std::get<1>(param.param).name;
+                         });
+
+}  // namespace

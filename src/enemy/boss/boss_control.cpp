@@ -48,6 +48,15 @@ void BossControl::Describe(engine::Fields& fields) {
 
 void BossControl::Start() { defaultPosition = GetObject().Position(); }
 
+void BossControl::OnDestroy() {
+  if (isMusic) EndMusic();
+}
+
+void BossControl::EndMusic() {
+  isMusic = false;
+  if (SoundManager* sound = SoundManager::Instance()) sound->Background_EndSub();
+}
+
 BossMove* BossControl::Mover() const {
   if (!bossMove) bossMove = Find<BossMove>();
   return bossMove.Get();
@@ -217,6 +226,7 @@ void BossControl::OnBegin_Fighting(NuboControl& hero, CameraFollow* camera, floa
   if (IBossProccessUI* bar = BossProccess())
     bar->Active(static_cast<float>(currentHealth) / static_cast<float>(defaultHealth));
   if (SoundManager* sound = SoundManager::Instance()) sound->Background_StarSub(clipMusic, musicVolume);
+  isMusic = true;
 
   camFollow = camera;
   bulletCamLeft = camLeft;
@@ -285,7 +295,7 @@ engine::Routine BossControl::AnimationDie() {
   co_await engine::Seconds(kReleaseDelay);
   CameraFollow* camera = camFollow ? camFollow.Get() : (Map() ? Map()->Camera() : nullptr);
   if (camera) camera->Set_UnLockPosition();
-  if (SoundManager* sound = SoundManager::Instance()) sound->Background_EndSub();
+  EndMusic();
   if (NuboControl* hero = nubo.Get())
     if (NuboPropeties* props = hero->GetNuboPropeties()) props->Set_UnlockMove();
 }
@@ -302,7 +312,7 @@ engine::Routine BossControl::AnimationWin(OverState overState, NuboCallback<Over
   GetObject().SetPosition(defaultPosition);
   if (CameraFollow* camera = camFollow.Get()) camera->Set_UnLockPosition();
   if (bossIntro) bossIntro->ToDefault();
-  if (SoundManager* sound = SoundManager::Instance()) sound->Background_EndSub();
+  EndMusic();
   over(overState);
 }
 

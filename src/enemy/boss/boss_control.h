@@ -41,6 +41,8 @@ class BossControl : public EnemyControl {
   void Start() override;
   void Update() override;
   void LateUpdate() override { LateUpdate_Attack(); }
+  /// A boss torn down with its level while its music plays gives the room's music back.
+  void OnDestroy() override;
 
   engine::Collider* BodyCollider() const override;
   engine::Vec2 Position() const override;
@@ -123,6 +125,7 @@ class BossControl : public EnemyControl {
   IBossProccessUI* BossProccess() const;
   engine::Routine AnimationDie();
   engine::Routine AnimationWin(OverState overState, NuboCallback<OverState> onNuboOver);
+  void EndMusic();
 
   // Designer values
   int defaultHealth = 1000;
@@ -148,6 +151,7 @@ class BossControl : public EnemyControl {
   float bulletCamLeft = 0, bulletCamRight = 0;
   bool isEnable = false;
   bool isFire = false;
+  bool isMusic = false;  // the fight music plays, from fight start until a death or win sequence ends
   int currentHealth = 0;
   float timeProtect = 0;  // seconds
   NuboCallback<OverState> onNuboOver;
