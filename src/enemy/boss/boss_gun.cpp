@@ -64,9 +64,9 @@ BossMissile* BossGun::Pooling_Create(engine::Vec2 firePoint, engine::Object* par
   }
   engine::Object& object = bullet->GetObject();
   object.SetParent(parent);
+  object.SetActive(true);
   object.SetLocalScale({1, 1});
   object.SetPosition(firePoint);
-  object.SetActive(true);
   bullet->Init();
   return bullet;
 }

@@ -52,8 +52,7 @@ void BossMissile::LockAt(engine::Vec2 taget) {
 void BossMissile::Update_Move() {
   if (!isEnable) return;
   const float dt = GetEngine().GetTime().deltaTime;
-  const float angle = GetObject().WorldRotation() / kDegrees;
-  GetObject().Translate({std::cos(angle) * velocity * dt, std::sin(angle) * velocity * dt});
+  GetObject().Translate({velocity * dt, 0});  // along its own heading
   if (velocity >= 0)
     velocity = std::min(velocity + velocityAcceleration * dt, velocityMax);
   else

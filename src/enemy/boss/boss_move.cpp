@@ -89,7 +89,7 @@ void BossMove::Update_AutoMove() {
 void BossMove::Update_Move() {
   const BossControl* boss = GetBossControl();
   if (!boss || boss->IsDie() || !isMove) return;
-  GetObject().Translate({Velocity() * GetEngine().GetTime().fixedDeltaTime, 0});
+  SetPosition(GetObject().Position() + engine::Vec2{Velocity() * GetEngine().GetTime().fixedDeltaTime, 0});
 }
 
 }  // namespace nubo
