@@ -100,8 +100,10 @@ inline const std::vector<Screen>& Screens() {
 }
 
 struct Arena {
-  explicit Arena(const BossRow& row, Screen screen = {"16x9", 1920, 1080}) {
+  /// With `graphics` the arena draws offscreen, for pictures.
+  explicit Arena(const BossRow& row, Screen screen = {"16x9", 1920, 1080}, bool graphics = false) {
     auto config = testing_support::LogicConfig();
+    config.graphics = graphics;
     config.width = screen.width;
     config.height = screen.height;
     config.now = "2026-03-01T12:00:00";
