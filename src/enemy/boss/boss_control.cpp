@@ -259,7 +259,7 @@ void BossControl::OnNuboDie(OverState overState) {
   if (IBossProccessUI* bar = BossProccess()) bar->Deactive();
   NuboCallback<OverState> over = onNuboOver;
   onNuboOver = {};
-  Run(AnimationWin(overState, over));
+  OnFigh_Win(overState, over);
 }
 
 void BossControl::SetDie_Child() {
@@ -274,7 +274,7 @@ void BossControl::SetDie_Child() {
     body->SetVelocity({0, 0});
   }
   if (IBossProccessUI* bar = BossProccess()) bar->Deactive();
-  Run(AnimationDie());
+  OnDie();
 }
 
 // Score, coins in packs, then camera, music and hero are let go. It goes on when the hero it

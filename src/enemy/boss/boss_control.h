@@ -3,6 +3,8 @@
 /// of stomps and touches, the fight's start and end, the death and win sequences, and the armed
 /// attack of the bosses that shoot.
 
+#include <utility>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/routine.h"
 #include "gameplay/enemy_control.h"
@@ -110,6 +112,12 @@ class BossControl : public EnemyControl {
   virtual void OnHit(int /*dame*/) {}
   virtual void OnBegin_Protect();
   virtual void OnEnd_Protect();
+  /// The death sequence: score, coins in packs, then camera, music and hero let go.
+  virtual void OnDie() { Run(AnimationDie()); }
+  /// The win sequence after the hero died in the fight; it ends by calling `onNuboOver`.
+  virtual void OnFigh_Win(OverState overState, NuboCallback<OverState> onNuboOver) {
+    Run(AnimationWin(overState, std::move(onNuboOver)));
+  }
   /// What the boss does before its death animation (drop what it holds, ...).
   virtual void OnPrepare_Die() {}
   /// What the boss does before its win sequence stops its patrol (stop its gun, ...).
