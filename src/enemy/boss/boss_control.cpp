@@ -160,7 +160,7 @@ void BossControl::OnBox_Attack() {
 
 void BossControl::OnTrap_Attack(ITrap& trap) {
   if (!IsFighting() || IsProtect()) return;
-  SetHit(trap.Dame());
+  SetHit(trap.AttackDame());
 }
 
 void BossControl::OnEnemy_Attack(EnemyControl& /*enemy*/, int dame) {
