@@ -79,13 +79,10 @@ class BossControl : public EnemyControl {
   bool IsProtect() const { return timeProtect > 0; }
   int CurrentHealth() const { return currentHealth; }
   int DefaultHealth() const { return defaultHealth; }
-  bool IsFire() const { return isFire; }
   BossSkin* Skin() const { return bossSkin.Get(); }
   BossIntro* Intro() const { return bossIntro.Get(); }
   BossGun* Gun() const { return bossGun.Get(); }
   BossMove* Mover() const;
-  CameraFollow* CamFollow() const { return camFollow.Get(); }
-  engine::Vec2 DefaultPosition() const { return defaultPosition; }
   float BulletCamLeft() const { return bulletCamLeft; }
   float BulletCamRight() const { return bulletCamRight; }
   /// The hero's x less the boss's along its facing: above 0 when the hero is ahead of it.

@@ -39,8 +39,6 @@ class BossMissile final : public engine::Component {
   void SetDestroy();
 
   bool IsEnable() const { return isEnable; }
-  float Velocity() const { return velocity; }
-  int Dame() const { return dame; }
 
  private:
   void Update_Move();

@@ -38,8 +38,6 @@ class BossMove final : public engine::Component {
   float Velocity() const { return Direct() == DirectionState::Right ? walkVelocity : -walkVelocity; }
   bool IsMove() const { return isMove; }
   bool IsAutoMove() const { return isAutoMove; }
-  float LockMoveLeft() const { return lockMoveLeft; }
-  float LockMoveRight() const { return lockMoveRight; }
 
  private:
   void Update_AutoMove();

@@ -45,7 +45,6 @@ class BossSkin final : public engine::Component {
   engine::Skeleton* SkeAnim() const;
   /// Where missiles leave: the fire bone, or the boss's own place without one.
   engine::Vec2 FirePoint() const;
-  bool EnableFootStep() const { return enableFootStep; }
   void SetEnableFootStep(bool on) { enableFootStep = on; }
 
  private:
