@@ -33,6 +33,7 @@ class BossIntroTest : public testing::TestWithParam<IntroCase> {};
 TEST_P(BossIntroTest, ReachesTheFightFromEitherSide) {
   const IntroCase& c = GetParam();
   Arena arena(c.boss, c.screen);
+  ASSERT_NE(arena.Intro(), nullptr);
   nubo::BossIntro& intro = *arena.Intro();
   const float battle = intro.BattlePoint(), half = intro.CamWidth() / 2;
   ASSERT_GT(half, 0);
@@ -104,6 +105,7 @@ class BossLifeTest : public testing::TestWithParam<BossRow> {
 // coins in packs, lets camera, music and hero go, and gives the hero his own game over back.
 TEST_P(BossLifeTest, AWinPaysAndReleases) {
   Arena arena(GetParam());
+  ASSERT_NE(arena.Intro(), nullptr);
   ASSERT_TRUE(arena.ReachFight(Approach(arena)));
   const std::string roomMusic = arena.Boss()->Map() ? "forest" : "";
   Shield(*arena.Hero());
@@ -130,6 +132,7 @@ TEST_P(BossLifeTest, AWinPaysAndReleases) {
 // with the health it has left, and after a rescue the intro plays again against that health.
 TEST_P(BossLifeTest, ALostFightHoldsTheGameOverAndReplaysAfterARescue) {
   Arena arena(GetParam());
+  ASSERT_NE(arena.Intro(), nullptr);
   nubo::BossControl& boss = *arena.Boss();
   const engine::Vec2 home = boss.GetObject().Position();
   ASSERT_TRUE(arena.ReachFight(Approach(arena)));
@@ -165,6 +168,7 @@ TEST_P(BossLifeTest, ALostFightHoldsTheGameOverAndReplaysAfterARescue) {
 // waits for the next hero.
 TEST_P(BossLifeTest, AHeroWhoDiesInTheIntroGetsTheNormalGameOver) {
   Arena arena(GetParam());
+  ASSERT_NE(arena.Intro(), nullptr);
   nubo::BossControl& boss = *arena.Boss();
   const engine::Vec2 home = boss.GetObject().Position();
   arena.PlaceHero(Approach(arena));
@@ -197,6 +201,7 @@ class BossLeaveTest : public testing::TestWithParam<std::tuple<BossRow, Leaving>
 TEST_P(BossLeaveTest, LeavesNothingBehind) {
   const auto& [row, leaving] = GetParam();
   Arena arena(row);
+  ASSERT_NE(arena.Intro(), nullptr);
   ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
   arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);
   ASSERT_TRUE(arena.RunUntil([&] { return arena.Missiles() > 0; }, 20)) << "the boss never fired";

@@ -11,8 +11,10 @@ namespace {
 using boss_testing::Arena;
 
 struct BossFrameTest : testing::Test {
-  BossFrameTest() : arena(boss_testing::Bosses().front()) {
-    EXPECT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
+  BossFrameTest() : arena(boss_testing::Bosses().front()) {}
+  void SetUp() override {
+    ASSERT_NE(arena.Intro(), nullptr);
+    ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
   }
   nubo::BossControl& Boss() { return *arena.Boss(); }
   nubo::NuboControl& Hero() { return *arena.Hero(); }
@@ -92,6 +94,7 @@ TEST_F(BossFrameTest, ABossPushedOutOfTheRoomDiesBeaten) {
 // A boss that dies with no fight running leaves the hero's callbacks alone.
 TEST(BossOutsideAFight, ADeathLeavesTheHeroCallbacksAlone) {
   Arena arena(boss_testing::Bosses().front());
+  ASSERT_NE(arena.Boss(), nullptr);
   arena.Boss()->SetDie();
   arena.Frames(5);
   arena.Hero()->Set_Over(nubo::OverState::Die);

@@ -11,6 +11,7 @@ namespace {
 TEST(BossPicture, MidFight) {
   for (const boss_testing::BossRow& row : boss_testing::Bosses()) {
     boss_testing::Arena arena(row, {"16x9", 1920, 1080}, true);
+    ASSERT_NE(arena.Intro(), nullptr) << row.name;
     ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth())) << row.name;
     arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);
     ASSERT_TRUE(arena.RunUntil([&] { return arena.Missiles() > 0; }, 20)) << row.name;

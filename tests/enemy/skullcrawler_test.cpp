@@ -22,8 +22,10 @@ const boss_testing::BossRow& Row() {
 }
 
 struct SkullcrawlerTest : testing::Test {
-  SkullcrawlerTest() : arena(Row()) {
-    EXPECT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
+  SkullcrawlerTest() : arena(Row()) {}
+  void SetUp() override {
+    ASSERT_NE(arena.Intro(), nullptr);
+    ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
     arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);  // only the boss's rules are watched
   }
   nubo::BossControl& Boss() { return *arena.Boss(); }
