@@ -5,10 +5,25 @@
 
 #include "boss_arena.h"
 #include "engine/physics/rigidbody.h"
+#include "gameplay/hero/gun/i_bullet.h"
 
 namespace {
 
 using boss_testing::Arena;
+
+/// A hero bullet of a given damage that keeps the enemies it was told it hit.
+class CountingBullet final : public engine::Component, public nubo::IBullet {
+ public:
+  nubo::NuboControl* GetNuboControl() const override { return nullptr; }
+  engine::Object& BulletObject() const override { return GetObject(); }
+  bool IsEnable() const override { return true; }
+  int Dame() const override { return dame; }
+  void OnAttackEnemy(nubo::EnemyControl* /*enemy*/) override { ++hits; }
+  void Set_AutoDestroy() override {}
+
+  int dame = 60;
+  int hits = 0;
+};
 
 struct BossFrameTest : testing::Test {
   BossFrameTest() : arena(boss_testing::Bosses().front()) {}
@@ -89,6 +104,19 @@ TEST_F(BossFrameTest, ABossPushedOutOfTheRoomDiesBeaten) {
   EXPECT_TRUE(Boss().IsDie());
   ASSERT_TRUE(arena.RunUntil([&] { return !arena.Camera()->IsLockPosition(); }, 8));
   EXPECT_EQ(arena.Score() - score, Boss().RewardScore());
+}
+
+// A hero bullet takes its damage off and hears that it hit; one that reaches a protected boss is
+// not told, and takes nothing.
+TEST_F(BossFrameTest, HeroBulletsHitUnlessTheBossIsProtected) {
+  CountingBullet& bullet = arena.engine->CreateObject("bullet").Add<CountingBullet>();
+  const int health = Boss().CurrentHealth();
+  Boss().OnPlayerBullet_Attack(bullet);
+  EXPECT_EQ(Boss().CurrentHealth(), health - bullet.dame);
+  EXPECT_EQ(bullet.hits, 1);
+  Boss().OnPlayerBullet_Attack(bullet);
+  EXPECT_EQ(Boss().CurrentHealth(), health - bullet.dame);
+  EXPECT_EQ(bullet.hits, 1);
 }
 
 // A boss that dies with no fight running leaves the hero's callbacks alone.
