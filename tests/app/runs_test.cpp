@@ -54,7 +54,9 @@ TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
     ASSERT_EQ(driver.RunScript(script, out, err), 0) << err.str();
     EXPECT_GT(nubo::UserData::Coin(), 0);
     EXPECT_GT(FirstLevelStars(), 0);
+    // The first skin is offered after the first level; its close button comes after a pause.
     std::istringstream onward(
+        "until UnlockSkinUI 15\nwait 3\ntap UnlockSkinUI/Panel/Close\n"
         "tap GameRewardUI/Panel/Choice/No\nuntil RateUI 15\ntap RateUI/Panel/No\n"
         "tap GameVictoryUI/Panel/Replay\nframes 120\n");
     ASSERT_EQ(driver.RunScript(onward, out, err), 0) << err.str();
