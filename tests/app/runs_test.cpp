@@ -39,8 +39,9 @@ int FirstLevelStars() {
   return map && map->Count() > 0 ? map->Item(0)->Star() : -1;
 }
 
-// The first level won from a fresh save: through the end screens by taps it plays again, and the
-// next launch finds the stars and the wallet of that win.
+// The first level won from a fresh save: through the end screens by taps (the first skin offer,
+// due once a second level is open, then the roulette) it plays again, and the next launch finds the
+// stars and the wallet of that win.
 TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
   const std::string save = testing_support::TempFolder("won-level");
   int coins = 0;
@@ -55,7 +56,8 @@ TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
     EXPECT_GT(nubo::UserData::Coin(), 0);
     EXPECT_GT(FirstLevelStars(), 0);
     std::istringstream onward(
-        "tap GameRewardUI/Panel/Choice/No\nuntil RateUI 15\ntap RateUI/Panel/No\n"
+        "tap UnlockSkinUI/Panel/Close\ntap GameRewardUI/Panel/Choice/No\nuntil RateUI 15\n"
+        "tap RateUI/Panel/No\n"
         "tap GameVictoryUI/Panel/Replay\nframes 120\n");
     ASSERT_EQ(driver.RunScript(onward, out, err), 0) << err.str();
     coins = nubo::UserData::Coin();
