@@ -1,6 +1,6 @@
 // A first launch played to its end by taps and keys alone: the level won, the skin offer taken for an
-// advert, the roulette's bonus, the victory bonus, the rating, and on through the last level's
-// coming-soon notice to a replay. The wallet, the store and the records are checked at the end.
+// advert, the roulette's bonus, the victory bonus, the rating, and on to the next level. The wallet,
+// the store and the records are checked at the end.
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,8 @@ class EndJourneyTest : public ::testing::Test {
 };
 
 TEST_F(EndJourneyTest, AWonFirstLevelGoesThroughEveryEndScreenAndPaysEachRewardOnce) {
-  // The remote configuration offers the first skin after the first level; adverts are always earned.
+  // The remote configuration offers the first skin once the win has opened the second level;
+  // adverts are always earned.
   ASSERT_TRUE(
       Run("set sc_remote_config {\"code\":\"0\",\"data\":{\"Android_UnlockSkin_Nubo_Level\":1}}\n"
           "set Tolvik.Hack.Ads.NoAdsReward 1\n" +
@@ -82,10 +83,11 @@ TEST_F(EndJourneyTest, AWonFirstLevelGoesThroughEveryEndScreenAndPaysEachRewardO
   EXPECT_EQ(Get("Quen_Manager.Rate"), "1");
   EXPECT_EQ(Get("RateUI.LastShowPlayCount"), "1");
 
-  // Next plays the forest's second level.
+  // Next plays the level that the win opened.
   ASSERT_TRUE(Run("tap GameVictoryUI/Panel/NextPlay\nwait 3\nkey Right down\nwait 1\nkey Right up\n"))
       << errors_;
   EXPECT_EQ(Get("GameData.PlayCount"), "2") << "the next level was loaded";
+  EXPECT_EQ(Get("GameData.LevelSelect"), "1");
 
   EXPECT_EQ(Records("\"itemType\":\"GameRewardUI\",\"itemId\":\"\",\"currency\":\"Coin\",\"amount\":" +
                     std::to_string(roulette)),
