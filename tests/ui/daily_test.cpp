@@ -89,14 +89,17 @@ class DailyTest : public ::testing::Test {
   }
   /// The count-up, frame by frame, until the close button comes: never down, never past the coins.
   void WatchTheCount(int coin) {
-    int last = 0, frames = 0;
+    int last = 0, frames = 0, steps = 0;
     while (!Active("GameVictoryUI/Panel/Home") && frames++ < 15 * 60) {
       const int shown = std::stoi(Text("GameVictoryUI/Panel/Coin/Text"));
       EXPECT_GE(shown, last);
       EXPECT_LE(shown, coin);
+      steps += shown != last;
       last = shown;
       driver_->Frame();
     }
+    // At sixty frames a second a coin takes several frames: the fraction must carry over.
+    EXPECT_GT(steps, coin / 2) << "the count runs through the numbers, not straight to the end";
     EXPECT_EQ(Text("GameVictoryUI/Panel/Coin/Text"), std::to_string(coin));
     EXPECT_TRUE(Active("GameVictoryUI/Panel/Home"));
   }
