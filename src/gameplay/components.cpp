@@ -3,6 +3,9 @@
 #include "gameplay/bg_control.h"
 #include "gameplay/cam_effect.h"
 #include "gameplay/camera_follow.h"
+#include "gameplay/daily_challenge/game_control.h"
+#include "gameplay/daily_challenge/game_loader.h"
+#include "gameplay/daily_challenge/game_properties.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_loader.h"
 #include "gameplay/game_properties.h"
@@ -38,6 +41,7 @@
 #include "gameplay/objects/item_manager.h"
 #include "gameplay/objects/item_mega.h"
 #include "gameplay/objects/item_super.h"
+#include "gameplay/objects/mission/daily_challenge/victory_flag.h"
 #include "gameplay/objects/mission/mission_castle.h"
 #include "gameplay/objects/mission/mission_gate.h"
 #include "gameplay/objects/mission/victory_flag.h"
@@ -74,6 +78,9 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<GameControl>("GameControl");
   registry.Add<GameProperties>("GameProperties");
   registry.Add<GameLoader>("GameLoader");
+  registry.Add<DailyChallenge::GameControl>("DailyChallenge.GameControl");
+  registry.Add<DailyChallenge::GameProperties>("DailyChallenge.GameProperties");
+  registry.Add<DailyChallenge::GameLoader>("DailyChallenge.GameLoader");
   // The level
   registry.Add<LevelControl>("LevelControl");
   registry.Add<MapControl>("MapControl");
@@ -134,6 +141,7 @@ void RegisterGameplayComponents(engine::ComponentRegistry& registry) {
   registry.Add<PipeOutPoint>("PipeOutPoint");
   // The end of a level
   registry.Add<VictoryFlag>("VictoryFlag");
+  registry.Add<DailyChallenge::VictoryFlag>("DailyChallenge.VictoryFlag");
   registry.Add<MissionCastle>("MissionCastle");
   registry.Add<MissionGate>("MissionGate");
   // Traps

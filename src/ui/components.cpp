@@ -1,5 +1,8 @@
 #include "ui/components.h"
 
+#include "ui/daily_challenge/game_over_ui.h"
+#include "ui/daily_challenge/game_play_ui.h"
+#include "ui/daily_challenge/game_victory_ui.h"
 #include "ui/endlevel/game_reward_ui.h"
 #include "ui/endlevel/game_victory_ui.h"
 #include "ui/endlevel/reward_item.h"
@@ -103,6 +106,9 @@ void RegisterUiComponents(engine::ComponentRegistry& registry) {
   registry.Add<LuckyWheelLock>("LuckyWheelLock");
   registry.Add<UpdateUI>("UpdateUI");
   registry.Add<ComingSoonUI>("ComingSoonUI");
+  registry.Add<DailyChallenge::GamePlayUI>("DailyChallenge.GamePlayUI");
+  registry.Add<DailyChallenge::GameOverUI>("DailyChallenge.GameOverUI");
+  registry.Add<DailyChallenge::GameVictoryUI>("DailyChallenge.GameVictoryUI");
 }
 
 }  // namespace nubo

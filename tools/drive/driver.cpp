@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "app/game.h"
+#include "data/daily_challenge_data.h"
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/hack_settings.h"
@@ -31,6 +32,9 @@ namespace {
 constexpr float kDefaultUntilSeconds = 60;
 constexpr float kTapWaitSeconds = 15;
 constexpr const char* kGameplayScene = "scenes/gameplay";
+constexpr const char* kDailyScene = "scenes/daily_challenge";
+/// Daily levels are started on the week of this Sunday, at noon, so that a run replays on any date.
+constexpr int kDailyYear = 2026, kDailyMonth = 3, kDailySunday = 1, kDailyHour = 12;
 
 std::vector<std::string> Split(const std::string& line) {
   std::vector<std::string> words;
@@ -281,6 +285,15 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
     }
     return StartLevel(static_cast<int>(n), error);
   }
+  if (cmd == "daily") {
+    if (!need(1, "daily N")) return false;
+    long long n = 0;
+    if (!ParseInt(words[1], n) || n < 1 || n > DailyChallengeData::kDays) {
+      error = "expected a daily level from 1 (Sunday) to 7, not '" + words[1] + "'";
+      return false;
+    }
+    return StartDaily(static_cast<int>(n), error);
+  }
   if (cmd == "place") {
     if (!need(2, "place X Y")) return false;
     float x = 0, y = 0;
@@ -328,6 +341,28 @@ bool Driver::StartLevel(int number, std::string& error) {
   GameData::Level_SetSelect(number - 1);
   game.Reseed(options_.seed);
   game.Assets().LoadScene(kGameplayScene);
+  return AwaitHero("level " + std::to_string(number), error);
+}
+
+bool Driver::StartDaily(int day, std::string& error) {
+  engine::Engine& game = *engine_;
+  for (int i = 0; i < SecondsToFrames(kDefaultUntilSeconds) && !DataManager::Instance(); ++i) Frame();
+  if (!DataManager::Instance()) {
+    error = "no daily challenge data";
+    return false;
+  }
+  // The day's free play is open: no free play is stored for this day yet.
+  game.Clock().SetNow(
+      engine::DateTime::FromParts(kDailyYear, kDailyMonth, kDailySunday + day - 1, kDailyHour));
+  DailyChallengeData::SetYear(0);
+  DailyChallengeData::SetDayOfYear(0);
+  game.Reseed(options_.seed);
+  game.Assets().LoadScene(kDailyScene);
+  return AwaitHero("daily level " + std::to_string(day), error);
+}
+
+bool Driver::AwaitHero(const std::string& what, std::string& error) {
+  engine::Engine& game = *engine_;
   const int frames = SecondsToFrames(kDefaultUntilSeconds);
   for (int i = 0; i < frames; ++i) {
     if (auto* hero = game.FindFirst<NuboControl>(); hero && hero->IsEnableInput()) {
@@ -336,7 +371,7 @@ bool Driver::StartLevel(int number, std::string& error) {
     }
     Frame();
   }
-  error = "level " + std::to_string(number) + " never gave the hero to the player";
+  error = what + " never gave the hero to the player";
   return false;
 }
 

@@ -49,6 +49,10 @@ class Driver {
   bool Until(const std::string& what, float seconds, std::string& error);
   bool UntilVictory(float seconds, std::string& error);
   bool StartLevel(int number, std::string& error);
+  /// Opens the free play of daily level `day` (1 is Sunday) and starts it.
+  bool StartDaily(int day, std::string& error);
+  /// Runs frames until the hero takes input.
+  bool AwaitHero(const std::string& what, std::string& error);
   bool Tap(const std::string& path, std::string& error);
   bool Monkey(float seconds, std::string& error);
   void Dump(const std::string& className);

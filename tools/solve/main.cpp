@@ -10,10 +10,10 @@
 
 namespace {
 
-std::string Header(int level, const nubo::SolveResult& result) {
+std::string Header(const nubo::SolveOptions& options, const nubo::SolveResult& result) {
   std::ostringstream out;
-  out << "# Level " << level << ", won with keys alone in " << static_cast<int>(result.runSeconds)
-      << " s of play; found by nubo-solve.\n";
+  out << (options.daily ? "# Daily level " : "# Level ") << options.level << ", won with keys alone in "
+      << static_cast<int>(result.runSeconds) << " s of play; found by nubo-solve.\n";
   return out.str();
 }
 
@@ -29,7 +29,7 @@ int SolveAndWrite(nubo::SolveOptions options, const std::string& out) {
     std::cerr << "level " << options.level << ": the run found does not replay: " << why << "\n";
     return 1;
   }
-  const std::string text = Header(options.level, result) + result.script;
+  const std::string text = Header(options, result) + result.script;
   if (out.empty()) {
     std::cout << text;
   } else {
@@ -40,14 +40,18 @@ int SolveAndWrite(nubo::SolveOptions options, const std::string& out) {
   return 0;
 }
 
-/// The level a run starts, from its `level N` line; 0 when it has none.
-int LevelOf(const std::string& script) {
-  static const std::regex kLevel(R"(^level (\d+)\s*$)");
+/// The level a run starts, from its `level N` or `daily N` line, into `options`; false when it has none.
+bool LevelOf(const std::string& script, nubo::SolveOptions& options) {
+  static const std::regex kLevel(R"(^(level|daily) (\d+)\s*$)");
   std::istringstream in(script);
   std::smatch match;
-  for (std::string line; std::getline(in, line);)
-    if (std::regex_match(line, match, kLevel)) return std::stoi(match[1]);
-  return 0;
+  for (std::string line; std::getline(in, line);) {
+    if (!std::regex_match(line, match, kLevel)) continue;
+    options.daily = match[1] == "daily";
+    options.level = std::stoi(match[2]);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -57,6 +61,7 @@ int main(int argc, char** argv) {
   nubo::SolveOptions options;
   std::string out, broken;
   app.add_option("LEVEL", options.level, "the level, from 1 (the hidden map included)");
+  app.add_flag("--daily", options.daily, "LEVEL is a daily level, 1 (Sunday) to 7");
   app.add_option("--out", out, "where to write the run (default: standard output)");
   app.add_option("--broken", broken, "replay every run in this folder and solve again those that fail");
   app.add_option("--seconds", options.seconds, "wall-clock budget of one search");
@@ -77,9 +82,9 @@ int main(int argc, char** argv) {
     script << in.rdbuf();
     std::string why;
     if (nubo::Replays(script.str(), why)) continue;
-    options.level = LevelOf(script.str());
+    const bool known = LevelOf(script.str(), options);
     std::cerr << entry.path().filename().string() << " no longer wins: " << why;
-    if (options.level <= 0) {
+    if (!known) {
       std::cerr << entry.path().filename().string() << ": no level line to solve again\n";
       ++failed;
       continue;

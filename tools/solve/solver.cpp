@@ -23,6 +23,8 @@
 #include <utility>
 #include <vector>
 
+#include "data/daily_challenge_data.h"
+#include "data/data_manager.h"
 #include "data/game_data.h"
 #include "drive/driver.h"
 #include "engine/assets/assets.h"
@@ -199,10 +201,10 @@ struct Known {
   double seconds = 0;
 };
 
-std::string ScriptOf(int level, const std::vector<Known>& known, int id) {
+std::string ScriptOf(const std::string& start, const std::vector<Known>& known, int id) {
   std::vector<int> chain;
   for (int at = id; at > 0; at = known[static_cast<std::size_t>(at)].parent) chain.push_back(at);
-  std::vector<std::string> lines{"level " + std::to_string(level)};
+  std::vector<std::string> lines{start};
   unsigned keys = 0;
   for (auto it = chain.rbegin(); it != chain.rend(); ++it)
     keys =
@@ -224,7 +226,22 @@ void Post(Slot& slot, Command command) {
   sem_post(&slot.go);
 }
 
+/// The daily level that the last daily start loaded.
+std::string DailyLevelPath() {
+  const DataManager* manager = DataManager::Instance();
+  const DailyChallengeData* data = manager ? manager->DailyGift() : nullptr;
+  const int index = DailyChallengeData::IndexLevel();
+  const bool named = data && index >= 0 && index < static_cast<int>(data->levels.size()) &&
+                     !data->levels[static_cast<std::size_t>(index)].empty();
+  return std::string(DailyChallengeData::RESOURCE_FOLDER_LEVEL) + "/" +
+         (named ? data->levels[static_cast<std::size_t>(index)] : DailyChallengeData::DEFAULT_LEVEL);
+}
+
 }  // namespace
+
+std::string StartCommand(const SolveOptions& options) {
+  return (options.daily ? "daily " : "level ") + std::to_string(options.level);
+}
 
 SolveResult Solve(const SolveOptions& options) {
   SolveResult result;
@@ -235,12 +252,13 @@ SolveResult Solve(const SolveOptions& options) {
   Driver driver(driveOptions);
   driver.Game().Log().SetEcho(false);
   std::string error;
-  if (!driver.Run("level " + std::to_string(options.level), error)) {
+  if (!driver.Run(StartCommand(options), error)) {
     result.error = error;
     return result;
   }
   engine::Engine& game = driver.Game();
-  const auto resource = game.Assets().Load(GameData::SelectLevelPath(), error);
+  const auto resource =
+      game.Assets().Load(options.daily ? DailyLevelPath() : GameData::SelectLevelPath(), error);
   const auto* asset = dynamic_cast<const LevelAsset*>(resource.get());
   RouteMap route;
   if (!asset) {
@@ -353,7 +371,7 @@ SolveResult Solve(const SolveOptions& options) {
   }
   if (best >= 0) {
     result.won = true;
-    result.script = ScriptOf(options.level, known, best);
+    result.script = ScriptOf(StartCommand(options), known, best);
     result.runSeconds = known[static_cast<std::size_t>(best)].seconds;
   } else if (result.error.empty()) {
     result.error = "no victory within " + std::to_string(static_cast<int>(options.seconds)) + " s of search";

@@ -9,6 +9,7 @@ namespace nubo {
 
 struct SolveOptions {
   int level = 1;             // from 1, the hidden map included
+  bool daily = false;        // then `level` is the daily level, 1 (Sunday) to 7
   std::uint64_t seed = 1;    // the game's seed, as nubo-drive's
   double seconds = 900;      // wall-clock budget
   int live = 64;             // the most paused games kept waiting to be expanded
@@ -26,6 +27,9 @@ struct SolveResult {
 };
 
 SolveResult Solve(const SolveOptions& options);
+
+/// The driver command that starts the level of `options`: "level N" or "daily N".
+std::string StartCommand(const SolveOptions& options);
 
 /// Plays `script` in a fresh game with a fresh save, as the tests do; true when it ends in a victory.
 bool Replays(const std::string& script, std::string& error);

@@ -1,29 +1,11 @@
 #include "gameplay/objects/mission/victory_flag.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/core/engine.h"
-#include "engine/physics/physics.h"
-#include "gameplay/game_control.h"
-#include "gameplay/hero/i_nubo_move.h"
-#include "gameplay/hero/nubo_control.h"
-#include "gameplay/map_control.h"
-#include "gameplay/objects/mission/mission_control.h"
-#include "gameplay/tiled_control.h"
-#include "toolkit/sound/sound_manager.h"
+#include "gameplay/game_properties.h"
 
 namespace nubo {
-
-void VictoryFlag::OnCollisionEnter(const engine::Collision& hit) {
-  NuboControl* nubo = hit.other.Find<NuboControl>();
-  if (!nubo || !nubo->IsPlaying()) return;
-  Run(AnimationVictory(nubo, &hit.otherCollider, &hit.collider));
-}
-
-int VictoryFlag::HeightBand(float y) const {
-  return static_cast<int>(std::nearbyint((y - Position().y) / TiledControl::SIZE_HEIGHT));
-}
 
 int VictoryFlag::RewardScore(int band) const {
   const int score =
@@ -31,66 +13,9 @@ int VictoryFlag::RewardScore(int band) const {
   return score - score % kScoreStep;
 }
 
-engine::Routine VictoryFlag::AnimationVictory(engine::Ref<NuboControl> nubo,
-                                              engine::Ref<engine::Collider> flagCollider,
-                                              engine::Ref<engine::Collider> nuboCollider) {
-  const int score = RewardScore(HeightBand(nubo->Position().y));
-  nubo->OnBegin_Victory();
-  if (SoundManager* sound = SoundManager::Instance()) {
-    sound->Background_Stop();
-    sound->PlaySound(clipLoweringFlag, 1);
-    sound->PlaySound(clipLoweringFlag_Background, 1);
-  }
-  co_await LowerFlag();
-
-  const MapControl* room = Map();
-  const GameControl* control = room ? room->GameControl() : nullptr;
-  if (GameProperties* properties = control ? control->GetGameProperties() : nullptr) {
-    const engine::Object* cloth = skeFlag.Get();
-    properties->Add_Score(cloth ? cloth->Position() : Position(), score);
-  }
+engine::Routine VictoryFlag::PayReward(int band) {
+  if (GameProperties* properties = Properties()) properties->Add_Score(ClothPosition(), RewardScore(band));
   co_await engine::Seconds(kScorePause);
-  if (!nubo) co_return;
-
-  MissionControl* building = Mission();
-  if (!building) {
-    // A room without an end building still ends the level, at the flag.
-    nubo->OnEnd_Victory();
-    co_return;
-  }
-  engine::Physics& physics = GetEngine().Physics();
-  if (flagCollider && nuboCollider) physics.IgnoreCollision(*flagCollider, *nuboCollider, true);
-  building->OnVictoryEffect();
-  co_await WalkToGate(nubo, building->GatePosition());
-  if (flagCollider && nuboCollider) physics.IgnoreCollision(*flagCollider, *nuboCollider, false);
-  if (!nubo) co_return;
-  if (INuboMove* move = nubo->NuboMove()) move->Set_Stop();
-  if (MissionControl* still = Mission()) still->OnGameVictory(*nubo);
-}
-
-engine::Routine VictoryFlag::LowerFlag() {
-  engine::Ref<engine::Object> cloth = skeFlag;
-  if (!cloth) co_return;
-  const engine::Vec2 target{cloth->LocalPosition().x, flagTagetPoint};
-  while (cloth && cloth->LocalPosition() != target) {
-    const float step = flagVelocity * GetEngine().GetTime().deltaTime;
-    cloth->SetLocalPosition(engine::MoveTowards(cloth->LocalPosition(), target, step));
-    co_await engine::NextFrame();
-  }
-}
-
-engine::Routine VictoryFlag::WalkToGate(engine::Ref<NuboControl> nubo, engine::Vec2 gate) {
-  const bool right = nubo->Position().x < gate.x;
-  if (INuboMove* move = nubo->NuboMove())
-    move->Set_Direct(right ? DirectionState::Right : DirectionState::Left);
-  // The walk also ends once the hero is past the gate: a step longer than the reach would walk on.
-  const auto arrived = [right, gate](float x) {
-    return std::abs(x - gate.x) <= kGateReach || (right ? x > gate.x : x < gate.x);
-  };
-  while (nubo && !arrived(nubo->Position().x)) {
-    if (INuboMove* move = nubo->NuboMove()) move->Set_Moving();
-    co_await engine::NextFrame();
-  }
 }
 
 }  // namespace nubo
