@@ -24,21 +24,6 @@ struct Lineup {
   const char* air;    // above the floor, where a mark stands in `floor` as '.'
 };
 
-void AddLayers(CreepRoom& room, engine::Vec2 at) {
-  const char* layers[] = {"sky", "far", "mid", "near"};
-  for (int i = 0; i < 4; ++i) {
-    engine::Object& layer = room.engine->CreateObject(layers[i], room.room);
-    layer.SetPosition(at);
-    // The layers are drawn at half a tile's pixels, and cover a view of five units' half height.
-    const float scale = 2 * kViewHalfHeight / 5;
-    layer.SetLocalScale({scale, scale});
-    auto& sprite = layer.Add<engine::SpriteRenderer>();
-    sprite.SetSprite(std::string("art/forest#") + layers[i]);
-    sprite.SetSortingLayer(engine::SortingLayer::Background);
-    sprite.SetSortingOrder(i);
-  }
-}
-
 TEST(CreepLineup, EveryKindBesideTheHero) {
   const Lineup pictures[] = {
       {"creep_lineup_1", "lg.hi.nkMatr", ".b....f....."},
@@ -67,7 +52,7 @@ TEST(CreepLineup, EveryKindBesideTheHero) {
     const engine::Vec2 view{kShownColumns * kTile / 2, kViewHalfHeight};
     room.Camera().SetPosition(view);
     room.Camera().Find<engine::Camera>()->SetOrthographicSize(kViewHalfHeight);
-    AddLayers(room, view);
+    AddForestLayers(room, view, 2 * kViewHalfHeight / 5);
     room.Frames(30);
     const std::string file = ::testing::TempDir() + picture.name + ".png";
     room.engine->RunFrame(true);

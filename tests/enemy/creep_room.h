@@ -250,4 +250,19 @@ inline std::vector<std::string> Floor(int width = 24) {
   return rows;
 }
 
+/// The forest's four parallax layers behind a picture, centred on `at`. The layers are drawn at half
+/// a tile's pixels, so a scale of 2 covers a view of five units' half height.
+inline void AddForestLayers(CreepRoom& room, engine::Vec2 at, float scale = 2) {
+  const char* layers[] = {"sky", "far", "mid", "near"};
+  for (int i = 0; i < 4; ++i) {
+    engine::Object& layer = room.engine->CreateObject(layers[i], room.room);
+    layer.SetPosition(at);
+    layer.SetLocalScale({scale, scale});
+    auto& sprite = layer.Add<engine::SpriteRenderer>();
+    sprite.SetSprite(std::string("art/forest#") + layers[i]);
+    sprite.SetSortingLayer(engine::SortingLayer::Background);
+    sprite.SetSortingOrder(i);
+  }
+}
+
 }  // namespace enemy_testing

@@ -29,16 +29,7 @@ TEST(SpecialWalkersPicture, BesideTheHeroInAForestRoom) {
   const float cameraX = 9.2f;
   room.Camera().Find<nubo::CameraFollow>()->Set_UnFollow();
   room.Camera().SetPosition({cameraX, 5});
-  const char* layers[] = {"sky", "far", "mid", "near"};
-  for (int i = 0; i < 4; ++i) {
-    engine::Object& layer = room.engine->CreateObject(layers[i], room.room);
-    layer.SetPosition({cameraX, 5});
-    layer.SetLocalScale({2, 2});  // the layers are drawn at half a tile's pixels
-    auto& sprite = layer.Add<engine::SpriteRenderer>();
-    sprite.SetSprite(std::string("art/forest#") + layers[i]);
-    sprite.SetSortingLayer(engine::SortingLayer::Background);
-    sprite.SetSortingOrder(i);
-  }
+  AddForestLayers(room, {cameraX, 5});
   auto* cat = room.First<nubo::CatControl>();
   auto* frog = room.First<nubo::FrogControl>();
   auto* ghost = room.First<nubo::GhostControl>();

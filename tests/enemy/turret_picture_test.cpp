@@ -30,16 +30,7 @@ TEST(TurretPicture, TurretsAndTrapsBesideTheHeroInAForestRoom) {
   const float cameraX = 10.4f;
   room.Camera().Find<nubo::CameraFollow>()->Set_UnFollow();
   room.Camera().SetPosition({cameraX, 5});
-  const char* layers[] = {"sky", "far", "mid", "near"};
-  for (int i = 0; i < 4; ++i) {
-    engine::Object& layer = room.engine->CreateObject(layers[i], room.room);
-    layer.SetPosition({cameraX, 5});
-    layer.SetLocalScale({2, 2});  // the layers are drawn at half a tile's pixels
-    auto& sprite = layer.Add<engine::SpriteRenderer>();
-    sprite.SetSprite(std::string("art/forest#") + layers[i]);
-    sprite.SetSortingLayer(engine::SortingLayer::Background);
-    sprite.SetSortingOrder(i);
-  }
+  AddForestLayers(room, {cameraX, 5});
   // A laser gun under the ledge, quicker than the shipped one so that its beam is on by now.
   std::string error;
   auto quick = room.engine->Assets().Prefabs().Parse(

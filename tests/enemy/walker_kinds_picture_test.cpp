@@ -21,16 +21,7 @@ TEST(WalkerKindsPicture, BesideTheHeroInAForestRoom) {
   CreepRoom room(rows, true);
   const float cameraX = 8.4f;
   room.Camera().SetPosition({cameraX, 5});
-  const char* layers[] = {"sky", "far", "mid", "near"};
-  for (int i = 0; i < 4; ++i) {
-    engine::Object& layer = room.engine->CreateObject(layers[i], room.room);
-    layer.SetPosition({cameraX, 5});
-    layer.SetLocalScale({2, 2});  // the layers are drawn at half a tile's pixels
-    auto& sprite = layer.Add<engine::SpriteRenderer>();
-    sprite.SetSprite(std::string("art/forest#") + layers[i]);
-    sprite.SetSortingLayer(engine::SortingLayer::Background);
-    sprite.SetSortingOrder(i);
-  }
+  AddForestLayers(room, {cameraX, 5});
   room.Frames(10);
   // The second snail is stomped into its shell.
   nubo::CreepControl& shelled = *room.creeps[1];

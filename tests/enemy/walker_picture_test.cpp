@@ -22,16 +22,7 @@ TEST(WalkerPicture, TheSixBesideTheHeroInAForestRoom) {
   CreepRoom room(rows, true);
   const float cameraX = 8.3f;
   room.Camera().SetPosition({cameraX, 5});
-  const char* layers[] = {"sky", "far", "mid", "near"};
-  for (int i = 0; i < 4; ++i) {
-    engine::Object& layer = room.engine->CreateObject(layers[i], room.room);
-    layer.SetPosition({cameraX, 5});
-    layer.SetLocalScale({2, 2});  // the layers are drawn at half a tile's pixels
-    auto& sprite = layer.Add<engine::SpriteRenderer>();
-    sprite.SetSprite(std::string("art/forest#") + layers[i]);
-    sprite.SetSortingLayer(engine::SortingLayer::Background);
-    sprite.SetSortingOrder(i);
-  }
+  AddForestLayers(room, {cameraX, 5});
   room.Frames(20);
   room.creeps.back()->SetDirection(nubo::DirectionState::Right);  // the crab turned away
   room.Frames(15);
