@@ -59,7 +59,18 @@ engine::Routine GameOverUI::Showing(float delay) {
   SetShown(btnHome, true);
   SetShown(btnReplay, true);
   showing = 0;
+  OnOffered();
+}
+
+void GameOverUI::OnOffered() {
   if (pushGameUI && pushGameUI->CheckShow()) pushGameUI->Show(GameData::LevelSelect() + 1);
+}
+
+bool GameOverUI::Clicked() { return ScreenClick(*this, menuAnim); }
+
+void GameOverUI::Replay() {
+  if (gamePlayUI) gamePlayUI->GameControl_Replay();
+  Hide();
 }
 
 void GameOverUI::SetShown(engine::Ref<engine::Object>& button, bool on) {
@@ -67,9 +78,7 @@ void GameOverUI::SetShown(engine::Ref<engine::Object>& button, bool on) {
 }
 
 void GameOverUI::OnClick_Replay() {
-  if (!ScreenClick(*this, menuAnim)) return;
-  if (gamePlayUI) gamePlayUI->GameControl_Replay();
-  Hide();
+  if (Clicked()) Replay();
 }
 
 void GameOverUI::OnClick_Home() {

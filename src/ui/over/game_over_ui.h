@@ -13,7 +13,8 @@
 namespace nubo {
 
 /// Home and replay wait until the sad tune has played; the bonus is paid at most once a showing.
-class GameOverUI final : public engine::Component {
+/// The daily play's screen is this one with a replay that costs an advert and no promoted game.
+class GameOverUI : public engine::Component {
  public:
   static constexpr const char* TITLE_DIE = "YOU DIE!";
   static constexpr const char* TITLE_TIME_OUT = "TIME OUT!";
@@ -28,10 +29,18 @@ class GameOverUI final : public engine::Component {
   void Show(GamePlayUI* gamePlayUI, OverState overState, float delay);
   void Hide();
 
-  void OnClick_Replay();
+  virtual void OnClick_Replay();
   void OnClick_Home();
   void OnClick_BonusCoin();
   void OnComplete_RewardAds(bool isSuccess);
+
+ protected:
+  /// Once home and replay are offered: the promoted game, when one is due.
+  virtual void OnOffered();
+  /// Replays the level and goes.
+  void Replay();
+  /// A button's tap counts while the screen is shown; it plays the click.
+  bool Clicked();
 
  private:
   engine::Routine Showing(float delay);
