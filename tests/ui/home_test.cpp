@@ -18,6 +18,7 @@
 #include "engine/platform/settings_store.h"
 #include "engine/ui/button.h"
 #include "engine/ui/dropdown.h"
+#include "engine/ui/input.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
@@ -264,6 +265,31 @@ TEST_F(HomeTest, SettingsStoreTheSwitchesAndSwitchLanguageAndVersion) {
   EXPECT_EQ(Text("SettingUI/Panel/Version"), std::string("الإصدار ") + NUBO_VERSION);
   list.Choose(5);
   EXPECT_EQ(Text("HomeUI/Play/Text"), "SPIELEN");
+  EXPECT_EQ(Game().Log().ErrorCount(), 0u);
+}
+
+// The language list is a window onto its rows: the wheel brings the last one into view, and a finger
+// chooses it there.
+TEST_F(HomeTest, TheLanguageListScrollsAndItsLastRowIsTappedIntoUse) {
+  Launch("2026-03-01T12:00:00", "set DailyChallenge.Year 2026\nset DailyChallenge.DayOfYear 60\n");
+  ASSERT_TRUE(Run("tap HomeUI/Setting\nwait 1\ntap SettingUI/Panel/Language\nframes 2\n")) << errors_;
+  engine::Object& viewport = At("SettingUI/Panel/Language/List/Viewport");
+  std::vector<engine::DropdownItem*> rows;
+  viewport.FindAllInChildren(rows, false);
+  ASSERT_EQ(static_cast<int>(rows.size()), LocalizedManager::Localized_Count());
+  engine::Rect window, last;
+  ASSERT_TRUE(Game().Ui().WindowRect(viewport, window));
+  ASSERT_TRUE(Game().Ui().WindowRect(rows.back()->GetObject(), last));
+  EXPECT_GT(last.y + last.h, window.y + window.h) << "the last language starts out of view";
+  for (int i = 0; i < 30; ++i) {
+    Game().Input().WheelEvent({window.x + window.w / 2, window.y + window.h / 2}, -1);
+    ASSERT_TRUE(Run("frames 1\n")) << errors_;
+  }
+  ASSERT_TRUE(Run("frames 90\n")) << errors_;
+  ASSERT_TRUE(Game().Ui().WindowRect(rows.back()->GetObject(), last));
+  EXPECT_LE(last.y + last.h, window.y + window.h + 1) << "the wheel brought it into view";
+  ASSERT_TRUE(Taps(rows.back()->GetObject(), 1)) << errors_;
+  EXPECT_EQ(LocalizedManager::Instance()->CurrentLanguage(), SystemLanguage::Japanese);
   EXPECT_EQ(Game().Log().ErrorCount(), 0u);
 }
 
