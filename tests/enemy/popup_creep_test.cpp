@@ -6,6 +6,7 @@
 #include "enemy/burrower/burrower_control.h"
 #include "enemy/carnivorous_flower/carnivorous_flower_control.h"
 #include "enemy/plaice/plaice_control.h"
+#include "popup_phase.h"
 
 namespace enemy_testing {
 namespace {
@@ -14,38 +15,6 @@ using nubo::BurrowerControl;
 using nubo::CarnivorousFlowerControl;
 using nubo::PlaiceControl;
 using nubo::PopupCreep;
-
-enum class Phase { Out, Hidden, Rising, Dropping };
-
-/// Brings the creep to the phase: out (and still for a while), hidden after its first time out,
-/// or for the plaice a leap that is still rising or already dropping.
-bool Reach(CreepRoom& room, PopupCreep& creep, Phase phase) {
-  if (!RunUntil(room, [&] { return creep.IsOut(); })) return false;
-  auto* plaice = dynamic_cast<PlaiceControl*>(&creep);
-  switch (phase) {
-    case Phase::Out:
-      if (auto* flower = dynamic_cast<CarnivorousFlowerControl*>(&creep))
-        return RunUntil(room, [&] { return flower->GetObject().Position() == flower->TagetPosition(); });
-      room.Frames(150);  // the burrower's warning is over, it stands up out of its mound
-      return creep.IsOut();
-    case Phase::Hidden:
-      return RunUntil(room, [&] { return !creep.IsOut(); });
-    case Phase::Rising:
-      return plaice && plaice->IsFlyUp();
-    case Phase::Dropping:
-      return plaice && RunUntil(room, [&] { return !plaice->IsFlyUp(); }) && creep.IsOut();
-  }
-  return false;
-}
-
-/// Where a rising hero's feet meet a leaping plaice: level with it while it rises (it rises a
-/// little meanwhile), below it while it drops onto him.
-std::optional<engine::Vec2> SideFeet(const PopupCreep& creep, Phase phase) {
-  const engine::Vec2 at = creep.Position();
-  if (phase == Phase::Rising) return engine::Vec2{at.x, at.y};
-  if (phase == Phase::Dropping) return engine::Vec2{at.x, at.y - 1.f};
-  return {};
-}
 
 struct Hit {
   const char* name;
