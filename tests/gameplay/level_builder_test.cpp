@@ -313,3 +313,68 @@ TEST(LevelBuilder, AnExitIsARoomAndAMark) {
 
 }  // namespace
 }  // namespace nubo
+
+namespace nubo {
+namespace {
+
+/// A one-mark level: mark 'X' as `entry` in the level's legend, placed once on the ground line.
+std::string OneMarkLevel(const std::string& entry) {
+  return "legend:\n  \"X\": " + entry +
+         "\nrooms:\n  r:\n    theme: forest\n    sections:\n      - |\n        .X..\n        ####\n";
+}
+
+TEST(LevelBuilder, AMarksFieldsGoToTheComponentOfThatClassNearestThePrefabsRoot) {
+  // Boxes on the root, on a grandchild under the first child, and on the second child.
+  const std::string rigChildren =
+      "children:\n"
+      "  Body:\n    children:\n      Wheel:\n        components: {BoxCollider: {size: [1, 1]}}\n"
+      "  Tail:\n    components: {BoxCollider: {size: [1, 1]}}\n";
+  const std::string rig = "components:\n  BoxCollider: {size: [1, 1]}\n" + rigChildren;
+  struct Case {
+    const char* entry;
+    const char* carrier;  // the object that takes the fields: "" the placed root, null a fault
+    int untouched;        // boxes left as the prefab has them
+    const char* error;
+  };
+  const Case cases[] = {
+      {"{prefab: prefabs/rig, BoxCollider: {size: [2, 3]}}", "", 2, nullptr},
+      {"{prefab: prefabs/bare_rig, BoxCollider: {size: [2, 3]}}", "Wheel", 1, nullptr},
+      {"{prefab: prefabs/rig, score: 5, Rigidbody: {gravityScale: 0}}", nullptr, 0,
+       "Level/T/1_Lv.yaml:2: mark 'X' (prefabs/rig): the prefab carries no Rigidbody"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const std::string dir =
+        MakeAssetDir("override_" + std::to_string(n++), {{"prefabs/rig.yaml", rig},
+                                                         {"prefabs/bare_rig.yaml", rigChildren},
+                                                         {"Level/T/1_Lv.yaml", OneMarkLevel(c.entry)}});
+    auto engine = MakeLevelEngine(dir);
+    if (c.error) {
+      std::string error;
+      EXPECT_EQ(engine->Assets().Load("Level/T/1_Lv", error), nullptr);
+      EXPECT_EQ(error, c.error);
+      continue;
+    }
+    LevelControl* level = BuildLevel(*engine, "Level/T/1_Lv");
+    ASSERT_NE(level, nullptr);
+    std::vector<engine::BoxCollider*> boxes;
+    level->GetMap(0)->GetObject().FindAllInChildren(boxes, true);
+    std::vector<engine::BoxCollider*> set;
+    int untouched = 0;
+    for (engine::BoxCollider* box : boxes) {
+      if (box->Size() == engine::Vec2{2, 3}) set.push_back(box);
+      untouched += box->Size() == engine::Vec2{1, 1};
+    }
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(untouched, c.untouched);
+    engine::Object& carrier = set[0]->GetObject();
+    if (*c.carrier)
+      EXPECT_EQ(carrier.Name(), c.carrier);
+    else
+      EXPECT_EQ(carrier.Parent()->Name(), "Objects");
+  }
+}
+
+}  // namespace
+}  // namespace nubo
