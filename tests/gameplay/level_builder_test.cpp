@@ -332,12 +332,12 @@ TEST(LevelBuilder, AMarksFieldsGoToTheComponentOfThatClassNearestThePrefabsRoot)
   const std::string rig = "components:\n  BoxCollider: {size: [1, 1]}\n" + rigChildren;
   struct Case {
     const char* entry;
-    const char* carrier;  // the object that takes the fields: "" the placed root, null a fault
+    const char* carrier;  // the object that takes the fields, or null for a fault
     int untouched;        // boxes left as the prefab has them
     const char* error;
   };
   const Case cases[] = {
-      {"{prefab: prefabs/rig, BoxCollider: {size: [2, 3]}}", "", 2, nullptr},
+      {"{prefab: prefabs/rig, BoxCollider: {size: [2, 3]}}", "rig_1_4", 2, nullptr},
       {"{prefab: prefabs/bare_rig, BoxCollider: {size: [2, 3]}}", "Wheel", 1, nullptr},
       {"{prefab: prefabs/rig, score: 5, Rigidbody: {gravityScale: 0}}", nullptr, 0,
        "Level/T/1_Lv.yaml:2: mark 'X' (prefabs/rig): the prefab carries no Rigidbody"},
@@ -368,11 +368,7 @@ TEST(LevelBuilder, AMarksFieldsGoToTheComponentOfThatClassNearestThePrefabsRoot)
     }
     ASSERT_EQ(set.size(), 1u);
     EXPECT_EQ(untouched, c.untouched);
-    engine::Object& carrier = set[0]->GetObject();
-    if (*c.carrier)
-      EXPECT_EQ(carrier.Name(), c.carrier);
-    else
-      EXPECT_EQ(carrier.Parent()->Name(), "Objects");
+    EXPECT_EQ(set[0]->GetObject().Name(), c.carrier);  // the placed root is named after its prefab
   }
 }
 

@@ -342,7 +342,8 @@ bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, Links& link
                             mark.prefab, why);
         return false;
       }
-      placed->SetName(fmt::format("{}_{}_{}", placed->Name(), c, r));
+      // Named after the mark's prefab: one that sets fields is a prefab of its own, named by its mark.
+      placed->SetName(fmt::format("{}_{}_{}", mark.prefab.substr(mark.prefab.find_last_of('/') + 1), c, r));
       placed->SetPosition(world({c + 0.5f, r + 0.5f}));
       Collect(*placed, contents.pipeIns);
       Collect(*placed, contents.pipeOuts);
