@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "data/game_data.h"
 #include "engine/assets/data_node.h"
 #include "engine/physics/collider.h"
@@ -13,6 +16,7 @@
 #include "gameplay/map_control.h"
 #include "gameplay/objects/pipe/pipe_in.h"
 #include "gameplay/objects/pipe/pipe_out.h"
+#include "gameplay/objects/platform/platform_elevator.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -370,6 +374,37 @@ TEST(LevelBuilder, AMarksFieldsGoToTheComponentOfThatClassNearestThePrefabsRoot)
     EXPECT_EQ(untouched, c.untouched);
     EXPECT_EQ(set[0]->GetObject().Name(), c.carrier);  // the placed root is named after its prefab
   }
+}
+
+}  // namespace
+}  // namespace nubo
+
+namespace nubo {
+namespace {
+
+TEST(LevelBuilder, AnElevatorMarkSetsTheStopsOfItsLift) {
+  std::ifstream shipped(std::string(NUBO_DEFAULT_ASSETS) + "/prefabs/platform/platform_elevator.yaml");
+  const std::string elevator{std::istreambuf_iterator<char>(shipped), {}};
+  ASSERT_FALSE(elevator.empty());
+  const std::string dir = MakeAssetDir(
+      "elevator_stops",
+      {{"prefabs/platform/platform_elevator.yaml", elevator},
+       {"Level/T/1_Lv.yaml",
+        OneMarkLevel(
+            "{prefab: prefabs/platform/platform_elevator, PlatformElevator: {points: [[0, 0], [3, 0]]}}")}});
+  auto engine = MakeLevelEngine(dir);
+  LevelControl* level = BuildLevel(*engine, "Level/T/1_Lv");
+  ASSERT_NE(level, nullptr);
+  level->GetMap(0)->GetObject().SetActive(true);
+  std::vector<PlatformElevator*> lifts;
+  level->GetMap(0)->GetObject().FindAllInChildren(lifts, true);
+  ASSERT_EQ(lifts.size(), 1u);
+  engine::Object& lift = lifts[0]->GetObject();
+  const engine::Vec2 from = lift.Position();
+  testing_support::RunFrames(*engine, 120);  // a second's pause at its first stop, then away
+  // Sideways toward its second stop, where the prefab's own would take it up.
+  EXPECT_GT(lift.Position().x - from.x, 0.5f);
+  EXPECT_NEAR(lift.Position().y, from.y, 0.01f);
 }
 
 }  // namespace
