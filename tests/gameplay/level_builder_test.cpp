@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "data/game_data.h"
 #include "engine/assets/data_node.h"
 #include "engine/physics/collider.h"
@@ -13,6 +16,7 @@
 #include "gameplay/map_control.h"
 #include "gameplay/objects/pipe/pipe_in.h"
 #include "gameplay/objects/pipe/pipe_out.h"
+#include "gameplay/objects/platform/platform_elevator.h"
 #include "gameplay/tiled_control.h"
 
 namespace nubo {
@@ -309,6 +313,98 @@ TEST(LevelBuilder, AnExitIsARoomAndAMark) {
     EXPECT_FALSE(ParseLegend(node, "legend.yaml", legend, why)) << exit;
     EXPECT_NE(why.find("exit expected \"<room>/<mark>\""), std::string::npos) << why;
   }
+}
+
+}  // namespace
+}  // namespace nubo
+
+namespace nubo {
+namespace {
+
+/// A one-mark level: mark 'X' as `entry` in the level's legend, placed once on the ground line.
+std::string OneMarkLevel(const std::string& entry) {
+  return "legend:\n  \"X\": " + entry +
+         "\nrooms:\n  r:\n    theme: forest\n    sections:\n      - |\n        .X..\n        ####\n";
+}
+
+TEST(LevelBuilder, AMarksFieldsGoToTheComponentOfThatClassNearestThePrefabsRoot) {
+  // Boxes on the root, on a grandchild under the first child, and on the second child.
+  const std::string rigChildren =
+      "children:\n"
+      "  Body:\n    children:\n      Wheel:\n        components: {BoxCollider: {size: [1, 1]}}\n"
+      "  Tail:\n    components: {BoxCollider: {size: [1, 1]}}\n";
+  const std::string rig = "components:\n  BoxCollider: {size: [1, 1]}\n" + rigChildren;
+  struct Case {
+    const char* entry;
+    const char* carrier;  // the object that takes the fields, or null for a fault
+    int untouched;        // boxes left as the prefab has them
+    const char* error;
+  };
+  const Case cases[] = {
+      {"{prefab: prefabs/rig, BoxCollider: {size: [2, 3]}}", "rig_1_4", 2, nullptr},
+      {"{prefab: prefabs/bare_rig, BoxCollider: {size: [2, 3]}}", "Wheel", 1, nullptr},
+      {"{prefab: prefabs/rig, score: 5, Rigidbody: {gravityScale: 0}}", nullptr, 0,
+       "Level/T/1_Lv.yaml:2: mark 'X' (prefabs/rig): the prefab carries no Rigidbody"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const std::string dir =
+        MakeAssetDir("override_" + std::to_string(n++), {{"prefabs/rig.yaml", rig},
+                                                         {"prefabs/bare_rig.yaml", rigChildren},
+                                                         {"Level/T/1_Lv.yaml", OneMarkLevel(c.entry)}});
+    auto engine = MakeLevelEngine(dir);
+    if (c.error) {
+      std::string error;
+      EXPECT_EQ(engine->Assets().Load("Level/T/1_Lv", error), nullptr);
+      EXPECT_EQ(error, c.error);
+      continue;
+    }
+    LevelControl* level = BuildLevel(*engine, "Level/T/1_Lv");
+    ASSERT_NE(level, nullptr);
+    std::vector<engine::BoxCollider*> boxes;
+    level->GetMap(0)->GetObject().FindAllInChildren(boxes, true);
+    std::vector<engine::BoxCollider*> set;
+    int untouched = 0;
+    for (engine::BoxCollider* box : boxes) {
+      if (box->Size() == engine::Vec2{2, 3}) set.push_back(box);
+      untouched += box->Size() == engine::Vec2{1, 1};
+    }
+    ASSERT_EQ(set.size(), 1u);
+    EXPECT_EQ(untouched, c.untouched);
+    EXPECT_EQ(set[0]->GetObject().Name(), c.carrier);  // the placed root is named after its prefab
+  }
+}
+
+}  // namespace
+}  // namespace nubo
+
+namespace nubo {
+namespace {
+
+TEST(LevelBuilder, AnElevatorMarkSetsTheStopsOfItsLift) {
+  std::ifstream shipped(std::string(NUBO_DEFAULT_ASSETS) + "/prefabs/platform/platform_elevator.yaml");
+  const std::string elevator{std::istreambuf_iterator<char>(shipped), {}};
+  ASSERT_FALSE(elevator.empty());
+  const std::string dir = MakeAssetDir(
+      "elevator_stops",
+      {{"prefabs/platform/platform_elevator.yaml", elevator},
+       {"Level/T/1_Lv.yaml",
+        OneMarkLevel(
+            "{prefab: prefabs/platform/platform_elevator, PlatformElevator: {points: [[0, 0], [3, 0]]}}")}});
+  auto engine = MakeLevelEngine(dir);
+  LevelControl* level = BuildLevel(*engine, "Level/T/1_Lv");
+  ASSERT_NE(level, nullptr);
+  level->GetMap(0)->GetObject().SetActive(true);
+  std::vector<PlatformElevator*> lifts;
+  level->GetMap(0)->GetObject().FindAllInChildren(lifts, true);
+  ASSERT_EQ(lifts.size(), 1u);
+  engine::Object& lift = lifts[0]->GetObject();
+  const engine::Vec2 from = lift.Position();
+  testing_support::RunFrames(*engine, 120);  // a second's pause at its first stop, then away
+  // Sideways toward its second stop, where the prefab's own would take it up.
+  EXPECT_GT(lift.Position().x - from.x, 0.5f);
+  EXPECT_NEAR(lift.Position().y, from.y, 0.01f);
 }
 
 }  // namespace

@@ -61,6 +61,26 @@ Object* Prefab::Instantiate(Object* parent, std::string& error) const {
 
 namespace {
 
+bool FindIn(const PrefabObject& object, const std::string& type, std::vector<std::string>& path) {
+  for (const PrefabComponent& c : object.components)
+    if (c.type == type) return true;
+  for (const PrefabObject& child : object.children) {
+    path.push_back(child.name);
+    if (FindIn(child, type, path)) return true;
+    path.pop_back();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Prefab::FindComponent(const std::string& type, std::vector<std::string>& path) const {
+  path.clear();
+  return FindIn(*root_, type, path);
+}
+
+namespace {
+
 int LineOf(const YAML::Node& node) { return node.Mark().line >= 0 ? node.Mark().line + 1 : 0; }
 
 std::string Where(const std::string& file, const YAML::Node& node) {

@@ -35,6 +35,10 @@ class Prefab final : public Resource {
   Object* Instantiate(Object* parent, std::string& error) const override;
   const std::string& Path() const { return path_; }
   const PrefabObject& Root() const { return *root_; }
+  /// Where the first component of class `type` sits: the names of the children down to its object
+  /// (empty for the root), looking at an object before its children, and at children in order.
+  /// False when no object of the prefab carries one.
+  bool FindComponent(const std::string& type, std::vector<std::string>& path) const;
 
  private:
   friend class PrefabLoader;

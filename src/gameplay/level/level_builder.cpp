@@ -72,6 +72,64 @@ void CollectOne(engine::Object& placed, engine::Ref<T>& into) {
   if (!found.empty() && !into) into = found.front();
 }
 
+/// A mark's overrides laid out as the prefab's tree: each under the object that carries its component.
+struct OverrideTree {
+  std::vector<const LegendOverride*> components;
+  std::vector<std::pair<std::string, OverrideTree>> children;
+
+  OverrideTree& Child(const std::string& name) {
+    for (auto& [n, child] : children)
+      if (n == name) return child;
+    return children.emplace_back(name, OverrideTree{}).second;
+  }
+
+  /// A name written as a double-quoted YAML key, whatever it holds.
+  static std::string Quoted(const std::string& name) {
+    std::string out = "\"";
+    for (char ch : name) {
+      if (ch == '"' || ch == '\\') out += '\\';
+      out += ch;
+    }
+    return out + "\"";
+  }
+
+  void Write(std::string& out, const std::string& indent) const {
+    if (!components.empty()) {
+      out += indent + "components:\n";
+      for (const LegendOverride* o : components)
+        out += indent + "  " + o->component + ": " + o->fields + "\n";
+    }
+    if (!children.empty()) {
+      out += indent + "children:\n";
+      for (const auto& [name, child] : children) {
+        out += indent + "  " + Quoted(name) + ":\n";
+        child.Write(out, indent + "    ");
+      }
+    }
+  }
+};
+
+/// The text of a prefab that extends `base` with the mark's overrides, each set on the component
+/// of its class nearest the root. False with `error` when the base carries no such component.
+bool OverrideText(const engine::Prefab& base, char ch, const LegendMark& mark, std::string& text,
+                  std::string& error) {
+  OverrideTree tree;
+  for (const LegendOverride& o : mark.overrides) {
+    std::vector<std::string> path;
+    if (!base.FindComponent(o.component, path)) {
+      error =
+          fmt::format("{}: mark '{}' ({}): the prefab carries no {}", o.where, ch, mark.prefab, o.component);
+      return false;
+    }
+    OverrideTree* at = &tree;
+    for (const std::string& name : path) at = &at->Child(name);
+    at->components.push_back(&o);
+  }
+  text = fmt::format("extends: {}\n", mark.prefab);
+  tree.Write(text, "");
+  return true;
+}
+
 Map::Item& AddItem(engine::Object& o, TileSprite::Role role) {
   switch (role) {
     case TileSprite::Role::Ground:
@@ -126,11 +184,10 @@ bool LevelAsset::Prepare(engine::Engine& engine, std::string& error) {
         const LegendMark& mark = plan.legend.at(ch);
         if (mark.kind != LegendMark::Kind::Prefab || marks.count(ch)) continue;
         std::string why;
-        std::shared_ptr<const engine::Prefab> prefab;
-        if (mark.overrides.empty()) {
-          prefab = engine.Assets().Prefabs().Load(mark.prefab, why);
-        } else {
-          const std::string text = fmt::format("extends: {}\ncomponents:\n{}", mark.prefab, mark.overrides);
+        std::shared_ptr<const engine::Prefab> prefab = engine.Assets().Prefabs().Load(mark.prefab, why);
+        if (prefab && !mark.overrides.empty()) {
+          std::string text;
+          if (!OverrideText(*prefab, ch, mark, text, error)) return false;
           prefab = engine.Assets().Prefabs().Parse(text, fmt::format("mark '{}' of {}", ch, mark.where), why);
         }
         if (!prefab) {
@@ -285,7 +342,8 @@ bool LevelAsset::BuildRoom(engine::Object& level, std::size_t index, Links& link
                             mark.prefab, why);
         return false;
       }
-      placed->SetName(fmt::format("{}_{}_{}", placed->Name(), c, r));
+      // Named after the mark's prefab: one that sets fields is a prefab of its own, named by its mark.
+      placed->SetName(fmt::format("{}_{}_{}", mark.prefab.substr(mark.prefab.find_last_of('/') + 1), c, r));
       placed->SetPosition(world({c + 0.5f, r + 0.5f}));
       Collect(*placed, contents.pipeIns);
       Collect(*placed, contents.pipeOuts);

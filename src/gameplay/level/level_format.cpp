@@ -57,7 +57,6 @@ bool ParseMark(const std::string& key, const engine::DataNode& value, const std:
   }
   mark.kind = LegendMark::Kind::Prefab;
   mark.prefab = prefab->scalar;
-  std::ostringstream overrides;
   for (const auto& [field, v] : value.fields) {
     if (field == "prefab") continue;
     if (field == "coins" || field == "score") {
@@ -82,10 +81,9 @@ bool ParseMark(const std::string& key, const engine::DataNode& value, const std:
                             key, field);
         return false;
       }
-      overrides << "  " << field << ": " << v.flow << "\n";
+      mark.overrides.push_back({field, v.flow, At(file, v.line)});
     }
   }
-  mark.overrides = overrides.str();
   return true;
 }
 

@@ -28,12 +28,20 @@
 
 namespace nubo {
 
+/// Fields that a mark sets on one component of its prefab: the component of that class on the
+/// prefab's root or else on the first child that carries one.
+struct LegendOverride {
+  std::string component;  // the class name
+  std::string fields;     // the fields, as one line of flow YAML
+  std::string where;      // "file:line" where the mark names the component
+};
+
 /// What a mark of the legend stands for.
 struct LegendMark {
   enum class Kind { Air, Ground, Platform, Barrier, Prefab };
   Kind kind = Kind::Air;
-  std::string prefab;        // a prefab path, for Kind::Prefab
-  std::string overrides;     // "Component: {field: value}" lines handed on to the prefab
+  std::string prefab;  // a prefab path, for Kind::Prefab
+  std::vector<LegendOverride> overrides;
   int coins = 0, score = 0;  // what one placed mark can give, for the room's totals
   bool start = false;        // its exit pipe can start the level in its room
   std::string exit;          // for an entry pipe: "<room>/<mark>", the exit pipe it leads to
