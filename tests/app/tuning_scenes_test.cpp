@@ -13,26 +13,14 @@
 #include "engine/core/engine.h"
 #include "engine/ui/input.h"
 #include "gameplay/hero/nubo_move_walk.h"
+#include "support/driven_game.h"
 #include "toolkit/hack/hack_ui.h"
 
 namespace nubo {
 namespace {
 
-class TuningScenesTest : public ::testing::Test {
+class TuningScenesTest : public testing_support::DrivenGame {
  protected:
-  TuningScenesTest() {
-    DriverOptions options;
-    options.graphics = false;
-    driver_ = std::make_unique<Driver>(options);
-  }
-  /// Runs script lines; true when every one succeeded.
-  bool Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const bool ok = driver_->RunScript(in, out, err) == 0;
-    errors_ = err.str();
-    return ok;
-  }
   static std::string Taps(const std::string& path, int times) {
     std::string lines;
     for (int i = 0; i < times; ++i) lines += "tap " + path + "\n";
@@ -44,9 +32,6 @@ class TuningScenesTest : public ::testing::Test {
     const HackUI* panel = Game().FindFirst<HackUI>();
     return panel && panel->IsShow();
   }
-
-  std::unique_ptr<Driver> driver_;
-  std::string errors_;
 };
 
 TEST_F(TuningScenesTest, TheGestureUnlocksThePanelAtHomeAndOneTapOpensItInPlay) {

@@ -8,6 +8,7 @@
 
 #include "drive/driver.h"
 #include "engine/core/engine.h"
+#include "support/driven_game.h"
 #include "ui/frame/intro_ui.h"
 #include "ui/gameplay/button_event.h"
 #include "ui/gameplay/input_ui.h"
@@ -15,28 +16,12 @@
 namespace nubo {
 namespace {
 
-class DriveTest : public ::testing::Test {
+class DriveTest : public testing_support::DrivenGame {
  protected:
-  DriveTest() {
-    DriverOptions options;
-    options.graphics = false;
-    driver_ = std::make_unique<Driver>(options);
-  }
-  /// Runs script lines; true when every one succeeded.
-  bool Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const bool ok = driver_->RunScript(in, out, err) == 0;
-    errors_ = err.str();
-    return ok;
-  }
   ButtonEvent& Pad(const char* name) {
     return *driver_->Game().FindPath(std::string("gameplay/GamePlayUI/Pads/") + name)->Find<ButtonEvent>();
   }
   InputUI& Input() { return *driver_->Game().FindFirst<InputUI>(); }
-
-  std::unique_ptr<Driver> driver_;
-  std::string errors_;
 };
 
 // Window pixels of a 1280 x 720 window: two thirds of the canvas's.

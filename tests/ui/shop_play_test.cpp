@@ -15,27 +15,15 @@
 #include "gameplay/game_loader.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/hero/nubo_propeties.h"
+#include "support/driven_game.h"
 #include "ui/pause/game_pause_ui.h"
 #include "ui/shop/shop_ui.h"
 
 namespace nubo {
 namespace {
 
-class ShopPlayTest : public ::testing::Test {
+class ShopPlayTest : public testing_support::DrivenGame {
  protected:
-  ShopPlayTest() {
-    DriverOptions options;
-    options.graphics = false;
-    driver_ = std::make_unique<Driver>(options);
-  }
-  /// Runs script lines; true when every one succeeded.
-  bool Run(const std::string& script) {
-    std::istringstream in(script);
-    std::ostringstream out, err;
-    const bool ok = driver_->RunScript(in, out, err) == 0;
-    errors_ = err.str();
-    return ok;
-  }
   engine::Engine& Game() { return driver_->Game(); }
   engine::Object& At(const std::string& path) { return *Game().FindPath("gameplay/ShopUI/" + path); }
   ShopUI& Shop() { return *Game().FindFirst<ShopUI>(true); }
@@ -54,9 +42,6 @@ class ShopPlayTest : public ::testing::Test {
       driver_->Frame();
     }
   }
-
-  std::unique_ptr<Driver> driver_;
-  std::string errors_;
 };
 
 constexpr const char* kOpenByKey = "key B down\nframes 1\nkey B up\nwait 1\n";
