@@ -277,13 +277,8 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
     return Monkey(seconds, error);
   }
   if (cmd == "level") {
-    if (!need(1, "level N")) return false;
-    long long n = 0;
-    if (!ParseInt(words[1], n) || n < 1) {
-      error = "expected a level number from 1, not '" + words[1] + "'";
-      return false;
-    }
-    return StartLevel(static_cast<int>(n), error);
+    if (!need(1, "level N|MAP/LEVEL")) return false;
+    return StartLevel(words[1], error);
   }
   if (cmd == "daily") {
     if (!need(1, "daily N")) return false;
@@ -318,7 +313,7 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
   return false;
 }
 
-bool Driver::StartLevel(int number, std::string& error) {
+bool Driver::StartLevel(const std::string& which, std::string& error) {
   engine::Engine& game = *engine_;
   // The data manager lives from the first scene on.
   for (int i = 0; i < SecondsToFrames(kDefaultUntilSeconds) && !DataManager::Instance(); ++i) Frame();
@@ -328,7 +323,33 @@ bool Driver::StartLevel(int number, std::string& error) {
     error = "no level catalogue";
     return false;
   }
-  // Numbers count the hidden map too.
+  // A name ("2_The_Desert/1_Lv") stays right when levels are added before it; numbers count the
+  // hidden map too.
+  const std::size_t slash = which.find('/');
+  long long number = 0;
+  if (slash == std::string::npos && (!ParseInt(which, number) || number < 1)) {
+    error = "expected a level number from 1 or MAP/LEVEL, not '" + which + "'";
+    return false;
+  }
+  if (slash != std::string::npos) {
+    const std::string map = which.substr(0, slash), level = which.substr(slash + 1);
+    for (std::size_t m = 0; m < data->maps.size() && number == 0; ++m) {
+      MapData& entry = data->maps[m];
+      if (entry.FolderName() != map) continue;
+      for (int i = 0; i < entry.Count() && number == 0; ++i) {
+        if (entry.Item(i)->TemplateName() != level) continue;
+        if (static_cast<int>(m) >= data->Count()) {  // the hidden map
+          HackSettings::SetMapHack(true);
+          data->Init();
+        }
+        number = entry.MinIndex() + i + 1;
+      }
+    }
+    if (number == 0) {
+      error = "the catalogue has no level " + which;
+      return false;
+    }
+  }
   if (number > GameData::TotalLevel() && !HackSettings::MapHack()) {
     HackSettings::SetMapHack(true);
     data->Init();
@@ -337,11 +358,11 @@ bool Driver::StartLevel(int number, std::string& error) {
     error = "there are " + std::to_string(GameData::TotalLevel()) + " levels";
     return false;
   }
-  GameData::Set_CurrentLevel(number - 1);
-  GameData::Level_SetSelect(number - 1);
+  GameData::Set_CurrentLevel(static_cast<int>(number) - 1);
+  GameData::Level_SetSelect(static_cast<int>(number) - 1);
   game.Reseed(options_.seed);
   game.Assets().LoadScene(kGameplayScene);
-  return AwaitHero("level " + std::to_string(number), error);
+  return AwaitHero("level " + which, error);
 }
 
 bool Driver::StartDaily(int day, std::string& error) {

@@ -48,7 +48,7 @@ class Driver {
   bool Launch(std::string& error);
   bool Until(const std::string& what, float seconds, std::string& error);
   bool UntilVictory(float seconds, std::string& error);
-  bool StartLevel(int number, std::string& error);
+  bool StartLevel(const std::string& which, std::string& error);
   /// Opens the free play of daily level `day` (1 is Sunday) and starts it.
   bool StartDaily(int day, std::string& error);
   /// Runs frames until the hero takes input.

@@ -42,13 +42,13 @@ int SolveAndWrite(nubo::SolveOptions options, const std::string& out) {
 
 /// The level a run starts, from its `level N` or `daily N` line, into `options`; false when it has none.
 bool LevelOf(const std::string& script, nubo::SolveOptions& options) {
-  static const std::regex kLevel(R"(^(level|daily) (\d+)\s*$)");
+  static const std::regex kLevel(R"(^(level|daily) (\S+)\s*$)");
   std::istringstream in(script);
   std::smatch match;
   for (std::string line; std::getline(in, line);) {
     if (!std::regex_match(line, match, kLevel)) continue;
     options.daily = match[1] == "daily";
-    options.level = std::stoi(match[2]);
+    options.level = match[2];
     return true;
   }
   return false;
@@ -60,7 +60,8 @@ int main(int argc, char** argv) {
   CLI::App app{"Finds a winning run for a level by searching over key presses in the real game."};
   nubo::SolveOptions options;
   std::string out, broken;
-  app.add_option("LEVEL", options.level, "the level, from 1 (the hidden map included)");
+  app.add_option("LEVEL", options.level,
+                 "the level: a number from 1 (the hidden map included) or MAP/LEVEL, as 2_The_Desert/1_Lv");
   app.add_flag("--daily", options.daily, "LEVEL is a daily level, 1 (Sunday) to 7");
   app.add_option("--out", out, "where to write the run (default: standard output)");
   app.add_option("--broken", broken, "replay every run in this folder and solve again those that fail");

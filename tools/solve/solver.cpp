@@ -240,7 +240,7 @@ std::string DailyLevelPath() {
 }  // namespace
 
 std::string StartCommand(const SolveOptions& options) {
-  return (options.daily ? "daily " : "level ") + std::to_string(options.level);
+  return (options.daily ? "daily " : "level ") + options.level;
 }
 
 SolveResult Solve(const SolveOptions& options) {

@@ -8,7 +8,7 @@
 namespace nubo {
 
 struct SolveOptions {
-  int level = 1;             // from 1, the hidden map included
+  std::string level = "1";   // a number from 1 (the hidden map included) or MAP/LEVEL
   bool daily = false;        // then `level` is the daily level, 1 (Sunday) to 7
   std::uint64_t seed = 1;    // the game's seed, as nubo-drive's
   double seconds = 900;      // wall-clock budget

@@ -54,12 +54,12 @@ TEST(RouteMap, DistancesRunThroughPipesIntoOtherRooms) {
 
 TEST(Solver, WinsTheFirstLevelWithARunThatReplays) {
   nubo::SolveOptions options;
-  options.level = 1;
+  options.level = "1_The_Forest/1_Lv";
   options.seconds = 240;
   options.parallel = 2;
   const nubo::SolveResult result = nubo::Solve(options);
   ASSERT_TRUE(result.won) << result.error;
-  EXPECT_EQ(result.script.rfind("level 1\n", 0), 0u);
+  EXPECT_EQ(result.script.rfind("level 1_The_Forest/1_Lv\n", 0), 0u);
   EXPECT_NE(result.script.find("until victory"), std::string::npos);
   std::string why;
   EXPECT_TRUE(nubo::Replays(result.script, why)) << why;
