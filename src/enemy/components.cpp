@@ -6,6 +6,7 @@
 #include "enemy/boss/boss_missile.h"
 #include "enemy/boss/boss_move.h"
 #include "enemy/boss/boss_skin.h"
+#include "enemy/boss/reveal_intro.h"
 #include "enemy/boss/skullcrawler/skullcrawler_control.h"
 #include "enemy/boss/walk_in_intro.h"
 #include "enemy/burrower/burrower_control.h"
@@ -76,6 +77,7 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<BossGun>("BossGun");
   registry.Add<BossMissile>("BossMissile");
   registry.Add<WalkInIntro>("WalkInIntro");
+  registry.Add<RevealIntro>("RevealIntro");
   registry.Add<SkullcrawlerControl>("SkullcrawlerControl");
 }
 

@@ -35,6 +35,7 @@ class BossIntro : public engine::Component {
   bool IsAction() const { return isAction; }
   bool IsComplete() const { return isComplete; }
   BossControl* Boss() const { return bossControl.Get(); }
+  MapControl* Room() const { return map.Get(); }
 
  protected:
   /// The template's story, begun with the hero in his cut scene. It ends with EndIntro.

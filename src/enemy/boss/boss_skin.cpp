@@ -18,6 +18,8 @@ void BossSkin::Describe(engine::Fields& fields) {
   fields("camEffectGrrr", camEffectGrrr);
   fields("screamEffect", screamEffect);
   fields("boneFirePoint", boneFirePoint);
+  fields("animIntroIdle", animIntroIdle);
+  fields("animIntro", animIntro);
   fields("animIdle", animIdle);
   fields("animMove", animMove);
   fields("animGrrr", animGrrr);
@@ -26,6 +28,7 @@ void BossSkin::Describe(engine::Fields& fields) {
   fields("animAttack2", animAttack2);
   fields("animDie", animDie);
   fields("animHappy", animHappy);
+  fields("clipIntro", clipIntro);
   fields("clipFootStep", clipFootStep);
   fields("clipGrrr", clipGrrr);
   fields("clipFire", clipFire);
@@ -60,6 +63,20 @@ float BossSkin::Play(const std::string& animation, bool loop, bool events) {
   engine::Started started = skeleton->SetAnimation(trackNormal, animation, loop);
   if (events) started.OnEvent(*this, [this](const engine::SkeletonEvent& event) { Entry_Event(event); });
   return started.Length();
+}
+
+void BossSkin::SetAnim_IntroIdle() {
+  if (!animIntroIdle.empty()) Play(animIntroIdle, true, false);
+}
+
+float BossSkin::SetAnim_Intro() {
+  if (animIntro.empty()) return 0;
+  PlayClip(clipIntro);
+  return Play(animIntro, false, true);
+}
+
+void BossSkin::Set_TimeScale(float timeScale) {
+  if (engine::Skeleton* skeleton = SkeAnim()) skeleton->SetTimeScale(timeScale);
 }
 
 void BossSkin::SetAnim_Idle() { Play(animIdle, true, false); }

@@ -30,6 +30,10 @@ class BossSkin final : public engine::Component {
   void Describe(engine::Fields& fields) override;
 
   void Init(CameraFollow* camFollow);
+  /// The pose before a reveal; nothing when the rig has none.
+  void SetAnim_IntroIdle();
+  /// The entrance once revealed, with its sound; answers its length (0 without one).
+  float SetAnim_Intro();
   void SetAnim_Idle();
   void SetAnim_Move();
   float SetAnim_Grrr();
@@ -41,6 +45,8 @@ class BossSkin final : public engine::Component {
   void SetAnim_EndProtect();
   float SetAnim_Die();
   void Play_ScreamEffect();
+  /// The skeleton's playback speed (1 is normal).
+  void Set_TimeScale(float timeScale);
 
   engine::Skeleton* SkeAnim() const;
   /// Where missiles leave: the fire bone, or the boss's own place without one.
@@ -54,9 +60,10 @@ class BossSkin final : public engine::Component {
   engine::Ref<CamEffect> camEffectGrrr;
   engine::Ref<engine::ParticleSystem> screamEffect;
   std::string boneFirePoint;
+  std::string animIntroIdle, animIntro;  // a revealed boss's waiting pose and entrance
   std::string animIdle = "idle", animMove = "move", animGrrr = "grrr", animHurt = "hurt", animFire = "fire",
               animAttack2 = "attack2", animDie = "die", animHappy = "happy";
-  engine::AudioClip clipFootStep, clipGrrr, clipFire, clipHappy, clipDie;
+  engine::AudioClip clipIntro, clipFootStep, clipGrrr, clipFire, clipHappy, clipDie;
   std::string eventFootStep = "footstep", eventFire = "fire";
   bool enableFootStep = true;
   int trackNormal = 0, trackProtect = 1;
