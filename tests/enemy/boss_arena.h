@@ -85,7 +85,10 @@ struct BossRow {
 
 /// The shipped bosses, each in its arena. A new boss is one more row.
 inline const std::vector<BossRow>& Bosses() {
-  static const std::vector<BossRow> rows{{"Skullcrawler", "2_Boss", "0_Test"}};
+  static const std::vector<BossRow> rows{
+      // One line each.
+      {"Skullcrawler", "2_Boss", "0_Test"},
+  };
   return rows;
 }
 
