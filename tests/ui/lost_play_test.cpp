@@ -74,8 +74,9 @@ TEST_F(LostPlayTest, TheCountdownTicksEachSecondAndOnlyLetsThePlayerGiveUpAtTheE
   EXPECT_TRUE(Shown("GameOverUI"));
   EXPECT_EQ(Text("GameOverUI/Panel/Ribbon/Text"), "YOU DIE!");
   EXPECT_FALSE(Hero() && Hero()->IsPlaying());
-  Run(Press("Escape"));
+  Run(Press("Escape") + Press("B"));
   EXPECT_FALSE(Shown("GamePauseUI")) << "an ended play is not paused";
+  EXPECT_FALSE(Shown("ShopUI")) << "nor shopped in";
   EXPECT_EQ(Game().TimeScale(), 1);
 }
 
