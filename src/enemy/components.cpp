@@ -8,6 +8,8 @@
 #include "enemy/boss/boss_skin.h"
 #include "enemy/boss/reveal_intro.h"
 #include "enemy/boss/skullcrawler/skullcrawler_control.h"
+#include "enemy/boss/vocalno_golem/vocalno_golem_bullet.h"
+#include "enemy/boss/vocalno_golem/vocalno_golem_control.h"
 #include "enemy/boss/walk_in_intro.h"
 #include "enemy/burrower/burrower_control.h"
 #include "enemy/cannon/cannon_control.h"
@@ -79,6 +81,8 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<WalkInIntro>("WalkInIntro");
   registry.Add<RevealIntro>("RevealIntro");
   registry.Add<SkullcrawlerControl>("SkullcrawlerControl");
+  registry.Add<VocalnoGolemControl>("VocalnoGolemControl");
+  registry.Add<VocalnoGolemBullet>("VocalnoGolemBullet");
 }
 
 }  // namespace nubo

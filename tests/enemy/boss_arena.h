@@ -88,6 +88,7 @@ inline const std::vector<BossRow>& Bosses() {
   static const std::vector<BossRow> rows{
       // One line each.
       {"Skullcrawler", "2_Boss", "0_Test"},
+      {"VocalnoGolem", "3_Golem", "0_Test"},
   };
   return rows;
 }

@@ -27,6 +27,7 @@ class BossGun final : public engine::Component {
     fields("clipFire", clipFire);
     fields("velocity", velocity);
     fields("velocityAcceleration", velocityAcceleration);
+    fields("bounciness", bounciness);
     fields("outCameraSpace", outCameraSpace);
     fields("maxPooling", maxPooling);
   }
@@ -41,6 +42,7 @@ class BossGun final : public engine::Component {
   void Pooling_Destroy(BossMissile& bullet);
 
   BossControl* Boss() const { return bossControl.Get(); }
+  float Bounciness() const { return bounciness; }
   std::size_t Spares() const { return trashBullet.size(); }
 
  private:
@@ -52,6 +54,7 @@ class BossGun final : public engine::Component {
   engine::AudioClip clipFire;
   float velocity = 2;              // units per second at launch
   float velocityAcceleration = 1;  // units per second, each second
+  float bounciness = 0;            // upward impulse each bounce of a projectile that rolls
   float outCameraSpace = 2;        // units beyond the arena's edges a missile may fly
   int maxPooling = 5;
   std::vector<engine::Ref<BossMissile>> trashBullet;

@@ -41,7 +41,7 @@ void BossMissile::Run(BossGun* gun, engine::Vec2 taget, float speed, float accel
   rangeLeft = left;
   rangeRight = right;
   isEnable = true;
-  LockAt(taget);
+  OnLaunch(taget);
 }
 
 void BossMissile::LockAt(engine::Vec2 taget) {
@@ -80,7 +80,7 @@ void BossMissile::OnTriggerEnter(engine::Collider& other) {
     return;
   }
   if (enemy) return;  // its own boss, or one already dead
-  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) SetDestroy();
+  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) OnGround();
 }
 
 void BossMissile::SetDestroy() {

@@ -98,6 +98,11 @@ float BossSkin::SetAnim_Fire(std::function<void()> fire) {
   return Play(animFire, false, true);
 }
 
+float BossSkin::SetAnim_Fire2(std::function<void()> fire) {
+  onFire = std::move(fire);
+  return Play(animAttack2, false, true);
+}
+
 float BossSkin::SetAnim_Attack() { return Play(animAttack2, false, false); }
 
 void BossSkin::SetAnim_BeginProtect() {

@@ -39,6 +39,8 @@ class BossSkin final : public engine::Component {
   float SetAnim_Grrr();
   float SetAnim_Happy();
   float SetAnim_Fire(std::function<void()> onFire);
+  /// A second throw, of a boss that alternates two; its fire events call `onFire` alike.
+  float SetAnim_Fire2(std::function<void()> onFire);
   /// The close attack.
   float SetAnim_Attack();
   void SetAnim_BeginProtect();
