@@ -267,6 +267,27 @@ TEST_F(GolemUnshieldedTest, AFireballBurnsASmallHero) {
   EXPECT_NEAR(ball->Position().x, hero.Position().x, 0.6f);
 }
 
+// Every fireball of an attack can be jumped: a small hero who hops as each one comes near
+// outlives the whole attack, and the fireballs roll on under him.
+TEST_F(GolemUnshieldedTest, ASmallHeroJumpsEveryFireball) {
+  nubo::NuboControl& hero = *arena.Hero();
+  nubo::INuboMove& move = *hero.NuboMove();
+  int jumps = 0;
+  for (int i = 0; i < 60 * 40 && (launches.size() < 4 || Rolling()) && hero.IsPlaying(); ++i) {
+    FrameCounting();
+    const nubo::VocalnoGolemBullet* ball = Rolling();
+    if (!ball || move.Jumping() != nubo::JumpState::None) continue;
+    const float gap = (hero.Position().x - ball->Position().x) * (ball->Rigi()->Velocity().x > 0 ? 1 : -1);
+    if (gap > 0 && gap < 1.4f) {
+      move.OnInput_Jump();
+      ++jumps;
+    }
+  }
+  EXPECT_EQ(launches.size(), 4u);
+  EXPECT_TRUE(hero.IsPlaying()) << "burnt after " << jumps << " jumps";
+  EXPECT_GE(jumps, 4);
+}
+
 /// What ends a fight in the middle of a volley.
 struct Ending {
   const char* name;
