@@ -31,7 +31,7 @@ const boss_testing::BossRow& Row() {
 engine::Skeleton& SkeletonOf(nubo::BossControl& boss) { return *boss.Skin()->SkeAnim(); }
 std::string BodyAnimation(nubo::BossControl& boss) { return SkeletonOf(boss).Current(0).Name(); }
 
-// What the intro shows, frame by frame.
+/// What the intro shows, frame by frame.
 struct Sample {
   float t;
   float bossX, cameraX, heroX;
@@ -246,6 +246,29 @@ TEST_F(GolemTest, AFireballBouncesAndRollsOutOfTheArena) {
   EXPECT_TRUE(hero.IsPlaying());
   ASSERT_TRUE(arena.RunUntil([&] { return gun.Spares() == 1; }, 3));
   EXPECT_FALSE(ball->GetObject().ActiveSelf());
+}
+
+// A creep in a fireball's way takes its damage in the golem's name and the fireball bursts on it;
+// the golem's own body never stops one.
+TEST_F(GolemTest, AFireballBurnsACreepInItsWay) {
+  nubo::BossControl& boss = Boss();
+  engine::Object* placed =
+      arena.engine->Assets().Prefabs().Instantiate("prefabs/creep/crab", boss.GetObject().Parent());
+  ASSERT_NE(placed, nullptr);
+  const float between = (boss.Position().x + arena.Hero()->Position().x) / 2;
+  placed->SetPosition({between, boss.Position().y});
+  nubo::EnemyControl& crab = *placed->Find<nubo::EnemyControl>();
+  crab.Init(*boss.Map());
+  arena.Frames(2);
+  boss.FaceTowards(between);
+  boss.Gun()->OnFire(boss.BulletCamLeft(), boss.BulletCamRight());
+  const engine::Ref<nubo::VocalnoGolemBullet> ball = Rolling();
+  ASSERT_TRUE(ball);
+  ASSERT_TRUE(arena.RunUntil([&] { return !ball || !ball->IsEnable(); }, 5));
+  EXPECT_TRUE(crab.IsDie());
+  ASSERT_TRUE(ball);
+  EXPECT_NEAR(ball->Position().x, crab.Position().x, 0.8f);
+  EXPECT_FALSE(boss.IsDie());
 }
 
 /// The same, with the hero left as he comes: small and unprotected.
