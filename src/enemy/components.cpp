@@ -6,8 +6,12 @@
 #include "enemy/boss/boss_missile.h"
 #include "enemy/boss/boss_move.h"
 #include "enemy/boss/boss_skin.h"
+#include "enemy/boss/reddragon/red_dragon_control.h"
+#include "enemy/boss/reddragon/red_dragon_move.h"
 #include "enemy/boss/reveal_intro.h"
 #include "enemy/boss/skullcrawler/skullcrawler_control.h"
+#include "enemy/boss/thunderdragon/thunder_dragon_control.h"
+#include "enemy/boss/thunderdragon/thunder_dragon_move.h"
 #include "enemy/boss/walk_in_intro.h"
 #include "enemy/burrower/burrower_control.h"
 #include "enemy/cannon/cannon_control.h"
@@ -79,6 +83,10 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<WalkInIntro>("WalkInIntro");
   registry.Add<RevealIntro>("RevealIntro");
   registry.Add<SkullcrawlerControl>("SkullcrawlerControl");
+  registry.Add<RedDragonControl>("RedDragonControl");
+  registry.Add<RedDragonMove>("RedDragonMove");
+  registry.Add<ThunderDragonControl>("ThunderDragonControl");
+  registry.Add<ThunderDragonMove>("ThunderDragonMove");
 }
 
 }  // namespace nubo

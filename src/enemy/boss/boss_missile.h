@@ -31,7 +31,10 @@ class BossMissile final : public engine::Component {
 
   /// Ready to fly: the trail on, the explosion hidden.
   void Init();
+  /// Ready, and flying along its x axis as it is, at `velocity` (negative: backwards).
+  void Init(BossGun* gun, float velocity, float velocityAcceleration, float rangeLeft, float rangeRight);
   using Component::Run;
+  /// Flying toward `taget`.
   void Run(BossGun* gun, engine::Vec2 taget, float velocity, float velocityAcceleration, float rangeLeft,
            float rangeRight);
   /// Turns its x axis toward `taget`.
@@ -41,6 +44,7 @@ class BossMissile final : public engine::Component {
   bool IsEnable() const { return isEnable; }
 
  private:
+  void Launch(BossGun* gun, float velocity, float velocityAcceleration, float rangeLeft, float rangeRight);
   void Update_Move();
   engine::Routine AnimationDestroy();
 
