@@ -88,6 +88,8 @@ inline const std::vector<BossRow>& Bosses() {
   static const std::vector<BossRow> rows{
       // One line each.
       {"Skullcrawler", "2_Boss", "0_Test"},
+      {"RedDragon", "4_RedDragon", "0_Test"},
+      {"ThunderDragon", "5_ThunderDragon", "0_Test"},
   };
   return rows;
 }
