@@ -8,6 +8,7 @@
 
 #include "boss_arena.h"
 #include "enemy/boss/boss_skin.h"
+#include "enemy/boss/reddragon/red_dragon_control.h"
 #include "enemy/boss/reddragon/red_dragon_move.h"
 #include "enemy/boss/thunderdragon/thunder_dragon_move.h"
 #include "engine/anim/skeleton.h"
@@ -45,7 +46,7 @@ class DragonTest : public testing::TestWithParam<Dragon> {
     arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);  // only the dragon's rules are watched
   }
   nubo::BossControl& Boss() { return *arena.Boss(); }
-  nubo::RedDragonMove* Mover() { return dynamic_cast<nubo::RedDragonMove*>(arena.Boss()->Mover()); }
+  nubo::RedDragonMove* Mover() { return dynamic_cast<nubo::RedDragonControl&>(*arena.Boss()).DragonMove(); }
   /// A flying dragon's body is held so: at its height in the air, by its rotation alone on the ground.
   void ExpectHeld(int constraints) {
     if (!GetParam().flies) return;
@@ -176,7 +177,7 @@ TEST(ThunderDragon, KilledInFlightLandsThenDies) {
   ASSERT_NE(arena.Intro(), nullptr);
   ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
   nubo::BossControl& boss = *arena.Boss();
-  auto* mover = dynamic_cast<nubo::RedDragonMove*>(boss.Mover());
+  nubo::RedDragonMove* mover = dynamic_cast<nubo::RedDragonControl&>(boss).DragonMove();
   ASSERT_NE(mover, nullptr);
   arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);
   auto behind = [&] {
