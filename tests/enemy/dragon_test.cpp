@@ -205,4 +205,24 @@ TEST(ThunderDragon, KilledInFlightLandsThenDies) {
   EXPECT_EQ(skeleton.Current(0).Name(), "die");
 }
 
+// The thunder dragon spits over its body: the fire plays on its own track while the body stands
+// beneath (landed first if it flew), and the track clears when the fire ends.
+TEST(ThunderDragon, SpitsOverItsBody) {
+  Arena arena(RowOf("ThunderDragon"));
+  ASSERT_NE(arena.Intro(), nullptr);
+  ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
+  arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);
+  nubo::BossControl& boss = *arena.Boss();
+  nubo::RedDragonMove& mover = *dynamic_cast<nubo::RedDragonControl&>(boss).DragonMove();
+  ASSERT_TRUE(arena.RunUntil([&] { return !mover.IsAutoMove(); }, 20));
+  engine::Skeleton& skeleton = *boss.Skin()->SkeAnim();
+  arena.Frame();
+  EXPECT_EQ(skeleton.Current(1).Name(), "fire");
+  const std::string body = skeleton.Current(0).Name();
+  EXPECT_TRUE(body == "idle" || body == "flydown") << body;
+  ASSERT_TRUE(arena.RunUntil([&] { return mover.IsAutoMove(); }, 3));
+  arena.Frames(2);
+  EXPECT_EQ(skeleton.Current(1).Name(), "");
+}
+
 }  // namespace
