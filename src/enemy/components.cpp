@@ -6,8 +6,12 @@
 #include "enemy/boss/boss_missile.h"
 #include "enemy/boss/boss_move.h"
 #include "enemy/boss/boss_skin.h"
+#include "enemy/boss/reddragon/red_dragon_control.h"
+#include "enemy/boss/reddragon/red_dragon_move.h"
 #include "enemy/boss/reveal_intro.h"
 #include "enemy/boss/skullcrawler/skullcrawler_control.h"
+#include "enemy/boss/thunderdragon/thunder_dragon_control.h"
+#include "enemy/boss/thunderdragon/thunder_dragon_move.h"
 #include "enemy/boss/vocalno_golem/vocalno_golem_bullet.h"
 #include "enemy/boss/vocalno_golem/vocalno_golem_control.h"
 #include "enemy/boss/walk_in_intro.h"
@@ -83,6 +87,10 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<SkullcrawlerControl>("SkullcrawlerControl");
   registry.Add<VocalnoGolemControl>("VocalnoGolemControl");
   registry.Add<VocalnoGolemBullet>("VocalnoGolemBullet");
+  registry.Add<RedDragonControl>("RedDragonControl");
+  registry.Add<RedDragonMove>("RedDragonMove");
+  registry.Add<ThunderDragonControl>("ThunderDragonControl");
+  registry.Add<ThunderDragonMove>("ThunderDragonMove");
 }
 
 }  // namespace nubo

@@ -89,6 +89,8 @@ inline const std::vector<BossRow>& Bosses() {
       // One line each.
       {"Skullcrawler", "2_Boss", "0_Test"},
       {"VocalnoGolem", "3_Golem", "0_Test"},
+      {"RedDragon", "4_RedDragon", "0_Test"},
+      {"ThunderDragon", "5_ThunderDragon", "0_Test"},
   };
   return rows;
 }

@@ -106,7 +106,7 @@ class BossLifeTest : public testing::TestWithParam<BossRow> {
 TEST_P(BossLifeTest, AWinPaysAndReleases) {
   Arena arena(GetParam());
   ASSERT_NE(arena.Intro(), nullptr);
-  const std::string roomMusic = arena.Music();
+  const std::string roomMusic = arena.Music();  // the room's own, before the fight
   ASSERT_FALSE(roomMusic.empty());
   ASSERT_TRUE(arena.ReachFight(Approach(arena)));
   Shield(*arena.Hero());

@@ -47,6 +47,16 @@ void BossGun::OnFire_Aimed(const NuboControl* nubo, float camLeft, float camRigh
     OnFire(nubo->Position(), camLeft, camRight);
 }
 
+void BossGun::SetFire(engine::Vec2 position, float camLeft, float camRight) {
+  const BossControl* boss = bossControl.Get();
+  if (!boss) return;
+  const float speed = boss->Direction() == DirectionState::Right ? velocity : -velocity;
+  BossMissile* bullet = Pooling_Create(position, boss->GetObject().Parent());
+  if (!bullet) return;
+  bullet->Init(this, speed, velocityAcceleration, camLeft - outCameraSpace, camRight + outCameraSpace);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipFire, 1);
+}
+
 BossMissile* BossGun::Pooling_Create(engine::Vec2 firePoint, engine::Object* parent) {
   BossMissile* bullet = nullptr;
   while (!bullet && !trashBullet.empty()) {

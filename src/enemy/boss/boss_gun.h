@@ -38,6 +38,9 @@ class BossGun final : public engine::Component {
   void OnFire(engine::Vec2 taget, float camLeft, float camRight);
   /// Aimed by the shared rule: straight ahead when the hero is dead or behind the boss, else at him.
   void OnFire_Aimed(const NuboControl* nubo, float camLeft, float camRight);
+  /// From `position` the way the boss faces, never turned: the missile keeps its own rotation and
+  /// flies at a speed signed by the facing.
+  void SetFire(engine::Vec2 position, float camLeft, float camRight);
   BossMissile* Pooling_Create(engine::Vec2 firePoint, engine::Object* parent);
   void Pooling_Destroy(BossMissile& bullet);
 

@@ -32,7 +32,10 @@ class BossMissile : public engine::Component {
 
   /// Ready to fly: the trail on, the explosion hidden.
   void Init();
+  /// Ready, and flying along its x axis as it is, at `velocity` (negative: backwards).
+  void Init(BossGun* gun, float velocity, float velocityAcceleration, float rangeLeft, float rangeRight);
   using Component::Run;
+  /// Flying toward `taget`.
   void Run(BossGun* gun, engine::Vec2 taget, float velocity, float velocityAcceleration, float rangeLeft,
            float rangeRight);
   /// Turns its x axis toward `taget`.
@@ -54,6 +57,7 @@ class BossMissile : public engine::Component {
   float rangeLeft = 0, rangeRight = 0;
 
  private:
+  void Launch(BossGun* gun, float velocity, float velocityAcceleration, float rangeLeft, float rangeRight);
   engine::Routine AnimationDestroy();
 
   engine::Ref<engine::ParticleSystem> missileEffect;

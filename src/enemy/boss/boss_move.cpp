@@ -74,6 +74,7 @@ void BossMove::Update_AutoMove() {
     return;
   }
   if (timeDelayMove <= 0) {
+    Update_Moving();
     const float x = Position().x;
     if ((Direct() == DirectionState::Right && x > lockMoveRight) ||
         (Direct() == DirectionState::Left && x < lockMoveLeft)) {
@@ -83,7 +84,7 @@ void BossMove::Update_AutoMove() {
     return;
   }
   timeDelayMove -= dt;
-  if (timeDelayMove <= 0) Set_Move();
+  if (timeDelayMove <= 0) Set_PatrolMove();
 }
 
 void BossMove::Update_Move() {
