@@ -55,6 +55,9 @@ void ElderNuboSkin::Init(ElderNuboControl& elderNubo, CameraFollow* camera) {
 }
 
 float ElderNuboSkin::Play(int track, const std::string& animation, bool loop) {
+  // The bubble belongs to the speech: whatever cuts it short on the body's track takes it away too.
+  if (track == trackNormal && animation != animMessage)
+    if (ElderNuboMessage* popup = popupMessage.Get()) popup->HideMessage();
   engine::Skeleton* skeleton = SkeAnim();
   if (!skeleton) return 0;
   engine::Started started = skeleton->SetAnimation(track, animation, loop);

@@ -16,7 +16,8 @@ NuboControl* VictoryMove::PlayingNubo() const {
   const nubo::GameControl* game = Map() ? Map()->GameControl() : nullptr;
   const GameProperties* properties = game ? game->GetGameProperties() : nullptr;
   NuboControl* nubo = properties ? properties->Nubo() : nullptr;
-  return nubo && nubo->IsPlaying() ? nubo : nullptr;
+  // A rescued hero is first brought out of the start pipe; the walk takes him once he is his own.
+  return nubo && nubo->IsEnableInput() ? nubo : nullptr;
 }
 
 engine::Routine VictoryMove::AnimationVictory() {

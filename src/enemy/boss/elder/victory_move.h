@@ -31,7 +31,7 @@ class VictoryMove final : public VictoryObject {
 
  private:
   engine::Routine AnimationVictory();
-  NuboControl* PlayingNubo() const;
+  NuboControl* PlayingNubo() const;  // the game's hero, once he takes input
 
   engine::AudioClip clipVictory;
   float deltaGatePoint = -1.5f;  // units from the gate's x where the hero stops
