@@ -6,6 +6,17 @@
 #include "enemy/boss/boss_missile.h"
 #include "enemy/boss/boss_move.h"
 #include "enemy/boss/boss_skin.h"
+#include "enemy/boss/elder/elder_bullet.h"
+#include "enemy/boss/elder/elder_gun.h"
+#include "enemy/boss/elder/elder_items.h"
+#include "enemy/boss/elder/elder_mission_gate.h"
+#include "enemy/boss/elder/elder_nubo_control.h"
+#include "enemy/boss/elder/elder_nubo_intro.h"
+#include "enemy/boss/elder/elder_nubo_message.h"
+#include "enemy/boss/elder/elder_nubo_skin.h"
+#include "enemy/boss/elder/gun_manager.h"
+#include "enemy/boss/elder/princess_control.h"
+#include "enemy/boss/elder/victory_move.h"
 #include "enemy/boss/reddragon/red_dragon_control.h"
 #include "enemy/boss/reddragon/red_dragon_move.h"
 #include "enemy/boss/reveal_intro.h"
@@ -91,6 +102,21 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<RedDragonMove>("RedDragonMove");
   registry.Add<ThunderDragonControl>("ThunderDragonControl");
   registry.Add<ThunderDragonMove>("ThunderDragonMove");
+  registry.Add<ElderNuboControl>("ElderNuboControl");
+  registry.Add<ElderNuboIntro>("ElderNuboIntro");
+  registry.Add<ElderNuboSkin>("ElderNuboSkin");
+  registry.Add<ElderNuboMessage>("ElderNuboMessage");
+  registry.Add<GunManager>("GunManager");
+  registry.Add<GunBomb>("GunBomb");
+  registry.Add<GunKunai>("GunKunai");
+  registry.Add<GunBulletBomb>("GunBulletBomb");
+  registry.Add<GunBulletKunai>("GunBulletKunai");
+  registry.Add<ElderNubo::ItemManager>("ElderNubo.ItemManager");
+  registry.Add<ElderNubo::ItemSuper>("ElderNubo.ItemSuper");
+  registry.Add<ItemProtect>("ItemProtect");
+  registry.Add<VictoryMove>("VictoryMove");
+  registry.Add<ElderNubo::MissionGate>("ElderNubo.MissionGate");
+  registry.Add<PrincessControl>("PrincessControl");
 }
 
 }  // namespace nubo

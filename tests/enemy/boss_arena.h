@@ -13,6 +13,8 @@
 #include "enemy/boss/boss_intro.h"
 #include "enemy/boss/boss_missile.h"
 #include "enemy/boss/boss_move.h"
+#include "enemy/boss/elder/elder_bullet.h"
+#include "enemy/boss/elder/elder_mission_gate.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/audio/audio_source.h"
@@ -81,6 +83,9 @@ struct BossRow {
   const char* name;
   const char* level;  // under Level/, as the catalogue names it: "0_Test", "2_Boss"
   const char* folder;
+  const char* music = "boss_theme";  // the fight music's clip
+  /// The boss comes out of the room's gate, and his death walks the hero to it to end the level.
+  bool gateEnding = false;
 };
 
 /// The shipped bosses, each in its arena. A new boss is one more row.
@@ -91,6 +96,7 @@ inline const std::vector<BossRow>& Bosses() {
       {"VocalnoGolem", "3_Golem", "0_Test"},
       {"RedDragon", "4_RedDragon", "0_Test"},
       {"ThunderDragon", "5_ThunderDragon", "0_Test"},
+      {"Elder", "6_Elder", "0_Test", "elder_theme", true},
   };
   return rows;
 }
@@ -156,10 +162,20 @@ struct Arena {
   }
   int Score() const { return control->GetGameProperties()->CurrentScore(); }
   int Coins() const { return control->GetGameProperties()->CurrentCoin(); }
+  /// Every boss projectile in flight or bursting.
   int Missiles() const {
-    std::vector<nubo::BossMissile*> all;
-    for (const auto& root : engine->Roots()) root->FindAllInChildren(all, false);
-    return static_cast<int>(all.size());
+    std::vector<nubo::BossMissile*> missiles;
+    std::vector<nubo::ElderBullet*> bullets;
+    for (const auto& root : engine->Roots()) {
+      root->FindAllInChildren(missiles, false);
+      root->FindAllInChildren(bullets, false);
+    }
+    return static_cast<int>(missiles.size() + bullets.size());
+  }
+  /// The x of the room's gate a boss comes out of.
+  float GateX() const {
+    const nubo::ElderNubo::MissionGate* gate = engine->FindFirst<nubo::ElderNubo::MissionGate>();
+    return gate ? gate->GatePosition().x : 0;
   }
 
   /// An error was logged.

@@ -89,6 +89,9 @@ class BossControl : public EnemyControl {
   float DistanceAhead(const NuboControl& hero) const;
   /// Turns toward `x`; stays as it is when level with it.
   void FaceTowards(float x);
+  /// The standing and walking loops, played by the mover and the intros on the boss's skin.
+  virtual void PlayIdle();
+  virtual void PlayMove();
 
  protected:
   void Init_Child() override;
@@ -123,6 +126,12 @@ class BossControl : public EnemyControl {
   virtual float WinStare() const { return kWinStare; }
   /// The celebration of a won fight: a roar, then a happy dance.
   virtual engine::Routine Celebrate();
+  /// The score at once, then the coins in packs.
+  engine::Routine PayReward();
+  /// Camera, music and hero let go.
+  void Release();
+  void EndMusic();
+  CameraFollow* CamFollow() const;
 
  private:
   void LateUpdate_Attack();
@@ -130,7 +139,6 @@ class BossControl : public EnemyControl {
   IBossProccessUI* BossProccess() const;
   engine::Routine AnimationDie();
   engine::Routine AnimationWin(OverState overState, NuboCallback<OverState> onNuboOver);
-  void EndMusic();
 
   // Designer values
   int defaultHealth = 1000;
