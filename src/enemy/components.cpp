@@ -17,6 +17,9 @@
 #include "enemy/boss/elder/gun_manager.h"
 #include "enemy/boss/elder/princess_control.h"
 #include "enemy/boss/elder/victory_move.h"
+#include "enemy/boss/mushroom/mushroom_control.h"
+#include "enemy/boss/mushroom/mushroom_intro.h"
+#include "enemy/boss/mushroom/mushroom_skin_tranform.h"
 #include "enemy/boss/reddragon/red_dragon_control.h"
 #include "enemy/boss/reddragon/red_dragon_move.h"
 #include "enemy/boss/reveal_intro.h"
@@ -117,6 +120,9 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<VictoryMove>("VictoryMove");
   registry.Add<ElderNubo::MissionGate>("ElderNubo.MissionGate");
   registry.Add<PrincessControl>("PrincessControl");
+  registry.Add<MushroomControl>("MushroomControl");
+  registry.Add<MushroomIntro>("MushroomIntro");
+  registry.Add<MushroomSkinTranform>("MushroomSkinTranform");
 }
 
 }  // namespace nubo

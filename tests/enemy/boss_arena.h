@@ -97,6 +97,7 @@ inline const std::vector<BossRow>& Bosses() {
       {"RedDragon", "4_RedDragon", "0_Test"},
       {"ThunderDragon", "5_ThunderDragon", "0_Test"},
       {"Elder", "6_Elder", "0_Test", "elder_theme", true},
+      {"Mushroom", "7_Mushroom", "0_Test"},
   };
   return rows;
 }

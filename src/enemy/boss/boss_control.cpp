@@ -63,6 +63,8 @@ BossMove* BossControl::Mover() const {
   return bossMove.Get();
 }
 
+engine::Vec2 BossControl::FirePoint() const { return bossSkin ? bossSkin->FirePoint() : Position(); }
+
 engine::Collider* BossControl::BodyCollider() const { return boxCollider.Get(); }
 
 engine::Vec2 BossControl::Position() const {

@@ -83,6 +83,8 @@ class BossControl : public EnemyControl {
   BossIntro* Intro() const { return bossIntro.Get(); }
   BossGun* Gun() const { return bossGun.Get(); }
   BossMove* Mover() const;
+  /// Where the gun's missiles leave: the skin's fire point, or the boss's own place without a skin.
+  virtual engine::Vec2 FirePoint() const;
   float BulletCamLeft() const { return bulletCamLeft; }
   float BulletCamRight() const { return bulletCamRight; }
   /// The hero's x less the boss's along its facing: above 0 when the hero is ahead of it.
@@ -106,6 +108,7 @@ class BossControl : public EnemyControl {
   /// The armed attack; its first step should disarm (`isFire` = false) and stop the mover.
   virtual engine::Routine AnimFire();
   void SetIsFire(bool fire) { isFire = fire; }
+  bool IsFire() const { return isFire; }
   int NumberFire() const { return numberFire; }
   float DelayFire() const { return delayFire; }
 

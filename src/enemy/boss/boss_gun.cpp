@@ -2,7 +2,6 @@
 
 #include "enemy/boss/boss_control.h"
 #include "enemy/boss/boss_missile.h"
-#include "enemy/boss/boss_skin.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
@@ -14,9 +13,7 @@ namespace nubo {
 
 engine::Vec2 BossGun::FirePoint() const {
   const BossControl* boss = bossControl.Get();
-  if (!boss) return Position();
-  const BossSkin* skin = boss->Skin();
-  return skin ? skin->FirePoint() : boss->Position();
+  return boss ? boss->FirePoint() : Position();
 }
 
 void BossGun::OnFire(float camLeft, float camRight) {

@@ -44,6 +44,9 @@ void BossSkin::Describe(engine::Fields& fields) {
   fields("eventFire", eventFire);
   fields("enableFootStep", enableFootStep);
   fields("fireOnce", fireOnce);
+  fields("shakeOnFootStep", shakeOnFootStep);
+  fields("loopGrrr", loopGrrr);
+  fields("shakeOnGrrr", shakeOnGrrr);
   fields("trackNormal", trackNormal);
   fields("trackProtect", trackProtect);
   fields("trackAttack", trackAttack);
@@ -121,8 +124,8 @@ float BossSkin::SetAnim_Fly() {
 
 float BossSkin::SetAnim_Grrr() {
   PlayClip(clipGrrr);
-  Play_ScreamEffect();
-  return PlayAttack(animGrrr, false);
+  if (shakeOnGrrr) Play_ScreamEffect();
+  return loopGrrr ? Play(animGrrr, true, false) : PlayAttack(animGrrr, false);
 }
 
 float BossSkin::SetAnim_Happy() {
@@ -176,7 +179,9 @@ void BossSkin::Play_ScreamEffect() {
 
 void BossSkin::Entry_Event(const engine::SkeletonEvent& event) {
   if (event.name == eventFootStep) {
-    if (enableFootStep) PlayClip(clipFootStep);
+    if (!enableFootStep) return;
+    PlayClip(clipFootStep);
+    if (shakeOnFootStep) Play_ScreamEffect();
   } else if (event.name == eventRun) {
     if (enableFootStep) PlayClip(clipRun);
   } else if (event.name == eventFire) {

@@ -21,10 +21,12 @@ class CameraFollow;
 
 /// Sits on the boss's skeleton. One-shot animations answer their length in seconds, which the
 /// boss's sequences wait for. Footsteps (walking and running) sound only while `enableFootStep` is
-/// on; each fire event plays the fire sound and calls the last callback given to SetAnim_Fire (only
-/// once with `fireOnce`). A boss with a `trackAttack` of its own plays its fire, roar and triumph
-/// there over the body, and the track clears when each ends. A boss that flies takes off with
-/// SetAnim_Fly and lands before it stands, walks or dies.
+/// on, and a footfall shakes the screen with `shakeOnFootStep`; each fire event plays the fire sound
+/// and calls the last callback given to SetAnim_Fire (only once with `fireOnce`). A boss with a
+/// `trackAttack` of its own plays its fire, roar and triumph there over the body, and the track
+/// clears when each ends; a boss whose roar loops (`loopGrrr`) plays it on the body and gets the
+/// length of one cycle. A boss that flies takes off with SetAnim_Fly and lands before it stands,
+/// walks or dies.
 class BossSkin final : public engine::Component {
  public:
   /// Seconds a roar or the death shakes the screen.
@@ -87,7 +89,10 @@ class BossSkin final : public engine::Component {
   engine::AudioClip clipIntro, clipFootStep, clipRun, clipGrrr, clipFire, clipHappy, clipDie;
   std::string eventFootStep = "footstep", eventRun = "run", eventFire = "fire";
   bool enableFootStep = true;
-  bool fireOnce = false;  // a fire event forgets its callback once it has called it
+  bool fireOnce = false;         // a fire event forgets its callback once it has called it
+  bool shakeOnFootStep = false;  // each footfall also plays the scream effect
+  bool loopGrrr = false;
+  bool shakeOnGrrr = true;  // the roar plays the scream effect
   int trackNormal = 0, trackProtect = 1;
   int trackAttack = -1;  // the fire, roar and triumph's own track; below 0, the body's
   bool isFly = false;
