@@ -78,6 +78,7 @@ TEST_F(MushroomTest, ChangesIntoATurretAndFiresVolleysOnATimer) {
   const int changed = frame;
   while (attackStarts.size() < 6 && frame < 60 * 30) FrameNoting();
   ASSERT_EQ(attackStarts.size(), 6u);
+  for (int i = 0; i < 60; ++i) FrameNoting();  // the last shot leaves
   EXPECT_EQ(headings.size(), 6u);
   for (const auto& [heading, toHero] : headings) EXPECT_NEAR(heading, toHero, 3);
   EXPECT_EQ(Mushroom()->Position(), stand);
