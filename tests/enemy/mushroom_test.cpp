@@ -11,6 +11,7 @@
 #include "enemy/boss/boss_skin.h"
 #include "enemy/boss/mushroom/mushroom_control.h"
 #include "engine/anim/skeleton.h"
+#include "gameplay/cam_effect.h"
 
 namespace {
 
@@ -167,6 +168,35 @@ TEST_F(MushroomTest, AfterALostFightTheNextIntroWalks) {
   ASSERT_TRUE(arena.RunUntil([&] { return arena.Intro()->IsAction(); }, 2));
   EXPECT_TRUE(WalkingShown());
   EXPECT_FALSE(boss.IsEnable());
+}
+
+// In its intro the roar that reveals it loops without shaking the screen; its footfalls as it walks
+// in do shake it.
+TEST(MushroomIntroTest, ItsFootfallsShakeTheGroundAndItsRoarDoesNot) {
+  Arena arena(Row());
+  ASSERT_NE(arena.Intro(), nullptr);
+  auto* boss = dynamic_cast<nubo::MushroomControl*>(arena.Boss());
+  ASSERT_NE(boss, nullptr);
+  engine::Skeleton& walking = *boss->BossSkinAlpha()->SkeAnim();
+  const nubo::CamEffect& shake = *boss->GetObject().FindDescendant("Shake")->Find<nubo::CamEffect>();
+  arena.PlaceHero(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth());
+  ASSERT_TRUE(arena.RunUntil([&] { return arena.Intro()->IsAction(); }, 2));
+  int roaring = 0, shakenWhileRoaring = 0;
+  bool walked = false, shakenWhileWalking = false;
+  for (int i = 0; i < 60 * 30 && !boss->IsEnable(); ++i) {
+    arena.Frame();
+    const std::string playing = walking.Current(0).Name();
+    walked = walked || playing == "move";
+    if (!walked && playing == "grrr") {
+      ++roaring;
+      if (shake.IsPlay()) ++shakenWhileRoaring;
+      EXPECT_TRUE(walking.Current(0).Loop());
+    }
+    if (playing == "move" && shake.IsPlay()) shakenWhileWalking = true;
+  }
+  EXPECT_GT(roaring, 30);
+  EXPECT_EQ(shakenWhileRoaring, 0);
+  EXPECT_TRUE(shakenWhileWalking);
 }
 
 }  // namespace
