@@ -151,6 +151,23 @@ TEST_F(MushroomTest, ChangesBackAndDiesWalking) {
   EXPECT_FALSE(Changing());
 }
 
+// Killed in the middle of its opening change, it changes straight back: the change back replaces
+// the one under way, keeps its burst over it to the end, and leaves it dying in its walking form.
+TEST_F(MushroomTest, KilledWhileItChangesItChangesStraightBack) {
+  nubo::MushroomControl& boss = *Mushroom();
+  engine::Skeleton& burst = *boss.GetObject().FindDescendant("Tranform")->Find<engine::Skeleton>();
+  const float change = 60 * burst.AnimationLength("a2b");
+  arena.Frames(static_cast<int>(change * 0.6f));
+  ASSERT_TRUE(Changing());
+  boss.SetHit(boss.CurrentHealth());
+  ASSERT_TRUE(boss.IsDie());
+  arena.Frames(static_cast<int>(change * 0.5f));  // past the end of the first change
+  EXPECT_TRUE(Changing()) << "the change back is still under way";
+  ASSERT_TRUE(arena.RunUntil([&] { return Walking().Current(0).Name() == "die"; }, 4));
+  EXPECT_TRUE(WalkingShown());
+  EXPECT_FALSE(Changing());
+}
+
 // A lost fight leaves the turret at home; the next intro shows the walking form from its first
 // step.
 TEST_F(MushroomTest, AfterALostFightTheNextIntroWalks) {
