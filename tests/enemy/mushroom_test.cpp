@@ -98,7 +98,8 @@ TEST_F(MushroomTest, ChangesIntoATurretAndFiresVolleysOnATimer) {
   EXPECT_NEAR(2 * firstWait, betweenVolleys, 4);
 }
 
-// A hero behind the turret gets level shots along its facing, away from him.
+// A hero behind the turret gets level shots along its facing, away from him; a shot hides its
+// picture when it bursts.
 TEST_F(MushroomTest, AHeroBehindGetsLevelShotsAwayFromHim) {
   const float x = Mushroom()->Position().x;
   const bool facesRight = Mushroom()->Direction() == nubo::DirectionState::Right;
@@ -108,6 +109,17 @@ TEST_F(MushroomTest, AHeroBehindGetsLevelShotsAwayFromHim) {
   const float heading = headings.front().first / nubo::BossMissile::kDegrees;
   EXPECT_NEAR(std::sin(heading), 0, 1e-4f);
   EXPECT_EQ(std::cos(heading) > 0, facesRight);
+
+  // It bursts beyond the arena: its picture goes with its trail while the burst plays.
+  nubo::BossMissile* shot = nullptr;
+  for (const auto& [missile, on] : flying)
+    if (on) shot = missile;
+  ASSERT_NE(shot, nullptr);
+  const engine::Ref<nubo::BossMissile> watched = shot;
+  ASSERT_TRUE(arena.RunUntil([&] { return !watched || !watched->IsEnable(); }, 10));
+  ASSERT_TRUE(watched);
+  EXPECT_FALSE(watched->GetObject().FindDescendant("Render")->ActiveInHierarchy());
+  EXPECT_TRUE(watched->GetObject().FindDescendant("Boom")->ActiveInHierarchy());
 }
 
 // A stomp during the change counts; a hit during a shot flashes the turret on the other track and
