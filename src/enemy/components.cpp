@@ -17,6 +17,11 @@
 #include "enemy/boss/elder/gun_manager.h"
 #include "enemy/boss/elder/princess_control.h"
 #include "enemy/boss/elder/victory_move.h"
+#include "enemy/boss/gorrila/gorrila_chieng_gun.h"
+#include "enemy/boss/gorrila/gorrila_control.h"
+#include "enemy/boss/gorrila/gorrila_intro.h"
+#include "enemy/boss/gorrila/gorrila_nem_do_gun.h"
+#include "enemy/boss/gorrila/gorrila_skin.h"
 #include "enemy/boss/mushroom/mushroom_control.h"
 #include "enemy/boss/mushroom/mushroom_intro.h"
 #include "enemy/boss/mushroom/mushroom_skin_tranform.h"
@@ -123,6 +128,13 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<MushroomControl>("MushroomControl");
   registry.Add<MushroomIntro>("MushroomIntro");
   registry.Add<MushroomSkinTranform>("MushroomSkinTranform");
+  registry.Add<GorrilaControl>("GorrilaControl");
+  registry.Add<GorrilaIntro>("GorrilaIntro");
+  registry.Add<GorrilaSkin>("GorrilaSkin");
+  registry.Add<GorrilaChiengGun>("GorrilaChiengGun");
+  registry.Add<GorrilaChiengBullet>("GorrilaChiengBullet");
+  registry.Add<GorrilaNemDoGun>("GorrilaNemDoGun");
+  registry.Add<GorrilaNemDoBullet>("GorrilaNemDoBullet");
 }
 
 }  // namespace nubo

@@ -15,6 +15,8 @@
 #include "enemy/boss/boss_move.h"
 #include "enemy/boss/elder/elder_bullet.h"
 #include "enemy/boss/elder/elder_mission_gate.h"
+#include "enemy/boss/gorrila/gorrila_chieng_bullet.h"
+#include "enemy/boss/gorrila/gorrila_nem_do_bullet.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/audio/audio_source.h"
@@ -98,6 +100,7 @@ inline const std::vector<BossRow>& Bosses() {
       {"ThunderDragon", "5_ThunderDragon", "0_Test"},
       {"Elder", "6_Elder", "0_Test", "elder_theme", true},
       {"Mushroom", "7_Mushroom", "0_Test"},
+      {"Gorrila", "4_Lv", "1_The_Forest"},
   };
   return rows;
 }
@@ -167,11 +170,15 @@ struct Arena {
   int Missiles() const {
     std::vector<nubo::BossMissile*> missiles;
     std::vector<nubo::ElderBullet*> bullets;
+    std::vector<nubo::GorrilaChiengBullet*> gongs;
+    std::vector<nubo::GorrilaNemDoBullet*> logs;
     for (const auto& root : engine->Roots()) {
       root->FindAllInChildren(missiles, false);
       root->FindAllInChildren(bullets, false);
+      root->FindAllInChildren(gongs, false);
+      root->FindAllInChildren(logs, false);
     }
-    return static_cast<int>(missiles.size() + bullets.size());
+    return static_cast<int>(missiles.size() + bullets.size() + gongs.size() + logs.size());
   }
   /// The x of the room's gate a boss comes out of.
   float GateX() const {

@@ -59,8 +59,8 @@ TEST_P(BossIntroTest, ReachesTheFightFromEitherSide) {
                                     : battle + half - intro.NuboPoint_BattleZone();
   EXPECT_NEAR(hero.Position().x, heroMark, 0.3f);
   const float bossMark = c.boss.gateEnding ? arena.GateX()
-                         : c.fromLeft      ? battle + half - intro.BossPoint_BattleZone()
-                                           : battle - half + intro.BossPoint_BattleZone();
+                         : c.fromLeft      ? battle + half - intro.BossMark()
+                                           : battle - half + intro.BossMark();
   EXPECT_NEAR(arena.Boss()->Position().x, bossMark, 0.1f);
   EXPECT_EQ(arena.Boss()->Direction(), c.fromLeft ? nubo::DirectionState::Left : nubo::DirectionState::Right);
   EXPECT_EQ(arena.Boss()->CurrentHealth(), arena.Boss()->DefaultHealth());

@@ -261,7 +261,7 @@ void BossControl::Update_ArmedAttack() {
   const NuboControl* hero = nubo.Get();
   if (!hero || !hero->IsPlaying()) return;
   const float d = DistanceAhead(*hero);
-  if (d > 0 && d < spaceFire) Run(AnimFire());
+  if (d > 0 && d < AttackRange()) Run(AnimFire());
 }
 
 engine::Routine BossControl::AnimFire() {

@@ -103,8 +103,10 @@ class BossControl : public EnemyControl {
   virtual void Update_Fighting() {}
   /// Arms one attack for the patrol leg that begins (each turn, and once at fight start).
   void OnChangeDirect();
-  /// Starts the attack when one is armed and the hero is ahead within `spaceFire`.
+  /// Starts the attack when one is armed and the hero is ahead within AttackRange().
   void Update_ArmedAttack();
+  /// Units ahead within which an armed attack starts; a boss with a range of its own overrides it.
+  virtual float AttackRange() const { return spaceFire; }
   /// The armed attack; its first step should disarm (`isFire` = false) and stop the mover.
   virtual engine::Routine AnimFire();
   void SetIsFire(bool fire) { isFire = fire; }

@@ -32,6 +32,8 @@ class BossIntro : public engine::Component {
   float NuboPoint_BattleZone() const { return nuboPoint_BattleZone; }
   float BossPoint_BattleZone() const { return bossPoint_BattleZone; }
   float CamWidth() const { return camWidth; }
+  /// How far inside its edge of the arena the boss stands when the fight begins.
+  virtual float BossMark() const { return bossPoint_BattleZone; }
   bool IsAction() const { return isAction; }
   bool IsComplete() const { return isComplete; }
   BossControl* Boss() const { return bossControl.Get(); }
