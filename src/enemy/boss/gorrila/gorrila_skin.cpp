@@ -29,6 +29,10 @@ engine::Skeleton* GorrilaSkin::SkeAnim() {
   return skeAnim.Get();
 }
 
+void GorrilaSkin::Start() {
+  if (engine::Skeleton* skeleton = SkeAnim()) skeleton->SetAnimation(trackDefault, animIdle, true);
+}
+
 BossSkin* GorrilaSkin::Common() const { return Find<BossSkin>(); }
 
 float GorrilaSkin::SetAttack_ChiengIdle() {

@@ -24,7 +24,8 @@ class BossSkin;
 class GorrilaSkin final : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override;
-  void Start() override { SkeAnim(); }
+  /// Stands idle on the body's track until the fight's sequences take over.
+  void Start() override;
 
   /// Holding a gong high, looping; answers one pass's length.
   float SetAttack_ChiengIdle();
