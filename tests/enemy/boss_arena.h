@@ -98,6 +98,7 @@ inline const std::vector<BossRow>& Bosses() {
       {"ThunderDragon", "5_ThunderDragon", "0_Test"},
       {"Elder", "6_Elder", "0_Test", "elder_theme", true},
       {"Mushroom", "7_Mushroom", "0_Test"},
+      {"EvilSnowman", "4_Lv", "3_The_Snow"},
   };
   return rows;
 }
