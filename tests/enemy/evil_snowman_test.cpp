@@ -24,7 +24,7 @@ const boss_testing::BossRow& Row() {
 }
 
 /// Seconds between two throws of the shipped snowman (its `delayFire`).
-constexpr float kShippedDelayFire = 0.35f;
+constexpr float kShippedDelayFire = 0.5f;
 constexpr float kFrame = 1.0f / 60;
 
 struct EvilSnowmanTest : testing::Test {
