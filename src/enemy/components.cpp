@@ -17,6 +17,10 @@
 #include "enemy/boss/elder/gun_manager.h"
 #include "enemy/boss/elder/princess_control.h"
 #include "enemy/boss/elder/victory_move.h"
+#include "enemy/boss/evil_snowman/evil_snowman_control.h"
+#include "enemy/boss/evil_snowman/evil_snowman_gun.h"
+#include "enemy/boss/evil_snowman/evil_snowman_intro.h"
+#include "enemy/boss/evil_snowman/evil_snowman_skin.h"
 #include "enemy/boss/gorrila/gorrila_chieng_gun.h"
 #include "enemy/boss/gorrila/gorrila_control.h"
 #include "enemy/boss/gorrila/gorrila_intro.h"
@@ -135,6 +139,10 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<GorrilaChiengBullet>("GorrilaChiengBullet");
   registry.Add<GorrilaNemDoGun>("GorrilaNemDoGun");
   registry.Add<GorrilaNemDoBullet>("GorrilaNemDoBullet");
+  registry.Add<EvilSnowmanControl>("EvilSnowmanControl");
+  registry.Add<EvilSnowmanSkin>("EvilSnowmanSkin");
+  registry.Add<EvilSnowmanGun>("EvilSnowmanGun");
+  registry.Add<EvilSnowmanIntro>("EvilSnowmanIntro");
 }
 
 }  // namespace nubo

@@ -101,6 +101,7 @@ inline const std::vector<BossRow>& Bosses() {
       {"Elder", "6_Elder", "0_Test", "elder_theme", true},
       {"Mushroom", "7_Mushroom", "0_Test"},
       {"Gorrila", "4_Lv", "1_The_Forest"},
+      {"EvilSnowman", "4_Lv", "3_The_Snow"},
   };
   return rows;
 }

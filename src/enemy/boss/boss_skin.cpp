@@ -8,11 +8,9 @@
 
 namespace nubo {
 
-namespace {
-void PlayClip(const engine::AudioClip& clip) {
+void BossSkin::PlayClip(const engine::AudioClip& clip) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip, 1);
 }
-}  // namespace
 
 void BossSkin::Describe(engine::Fields& fields) {
   fields("camEffectGrrr", camEffectGrrr);
@@ -72,6 +70,14 @@ float BossSkin::Play(const std::string& animation, bool loop, bool events, int t
   engine::Skeleton* skeleton = SkeAnim();
   if (!skeleton) return 0;
   engine::Started started = skeleton->SetAnimation(track, animation, loop);
+  if (events) started.OnEvent(*this, [this](const engine::SkeletonEvent& event) { Entry_Event(event); });
+  return started.Length();
+}
+
+float BossSkin::Queue(const std::string& animation, bool events) {
+  engine::Skeleton* skeleton = SkeAnim();
+  if (!skeleton) return 0;
+  engine::Started started = skeleton->QueueAnimation(trackNormal, animation, false);
   if (events) started.OnEvent(*this, [this](const engine::SkeletonEvent& event) { Entry_Event(event); });
   return started.Length();
 }

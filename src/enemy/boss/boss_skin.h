@@ -26,15 +26,15 @@ class CameraFollow;
 /// `trackAttack` of its own plays its fire, roar and triumph there over the body, and the track
 /// clears when each ends; a boss whose roar loops (`loopGrrr`) plays it on the body and gets the
 /// length of one cycle. A boss that flies takes off with SetAnim_Fly and lands before it stands,
-/// walks or dies.
-class BossSkin final : public engine::Component {
+/// walks or dies. A boss with events or moves of its own derives from it.
+class BossSkin : public engine::Component {
  public:
   /// Seconds a roar or the death shakes the screen.
   static constexpr float kScreamShake = 1.5f;
 
   void Describe(engine::Fields& fields) override;
 
-  void Init(CameraFollow* camFollow);
+  virtual void Init(CameraFollow* camFollow);
   /// The pose before a reveal; nothing when the rig has none.
   void SetAnim_IntroIdle();
   /// The entrance once revealed, with its sound; answers its length (0 without one).
@@ -68,16 +68,22 @@ class BossSkin final : public engine::Component {
   /// Shown in the air.
   bool IsFly() const { return isFly; }
 
- private:
+ protected:
   float Play(const std::string& animation, bool loop, bool events, int track);
   float Play(const std::string& animation, bool loop, bool events) {
     return Play(animation, loop, events, trackNormal);
   }
+  /// Plays on the body track after what it plays now; answers the length.
+  float Queue(const std::string& animation, bool events);
+  virtual void Entry_Event(const engine::SkeletonEvent& event);
+  const std::string& EventFire() const { return eventFire; }
+  static void PlayClip(const engine::AudioClip& clip);
+
+ private:
   /// A one-shot on the attack track, cleared after it.
   float PlayAttack(const std::string& animation, bool events);
   /// Lands first when in the air; then loops `animation`.
   void PlayGrounded(const std::string& animation, bool events);
-  void Entry_Event(const engine::SkeletonEvent& event);
 
   engine::Ref<CamEffect> camEffectGrrr;
   engine::Ref<engine::ParticleSystem> screamEffect;
