@@ -27,6 +27,7 @@
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "drive/driver.h"
+#include "enemy/boss/boss_control.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "gameplay/game_control.h"
@@ -104,6 +105,11 @@ constexpr int kLostDistance = 100000;
 constexpr float kSameCell = 0.34f;
 constexpr double kSameTime = 0.5;
 constexpr float kRunEndSeconds = 60;  // the run's closing `until victory`
+/// Tiles of distance that one boss hit still to land is worth: a fight in a locked arena makes no
+/// headway in distance, so the search follows the boss's falling health instead.
+constexpr int kBossHitTiles = 40;
+/// Health of a boss that one stomp takes.
+constexpr int kHealthPerHit = 100;
 
 struct Slot {
   sem_t go;
@@ -111,6 +117,7 @@ struct Slot {
   Status status;
   int parent, action;
   int room, distance;
+  int bossHits;  // stomps still needed by the live bosses of the level
   float x, y;
   pid_t pid;
 };
@@ -140,6 +147,13 @@ void Evaluate(engine::Engine& game, const RouteMap& route, Slot& slot) {
   slot.y = local.y;
   const int distance = slot.room >= 0 ? route.DistanceAt(slot.room, local) : RouteMap::kUnreached;
   slot.distance = distance == RouteMap::kUnreached ? kLostDistance : distance;
+  slot.bossHits = 0;
+  for (const BossControl* boss : game.FindAll<BossControl>()) {
+    if (boss->IsDie()) continue;
+    // A boss not fought yet gets its health when the fight starts.
+    const int health = boss->CurrentHealth() > 0 ? boss->CurrentHealth() : boss->DefaultHealth();
+    slot.bossHits += (health + kHealthPerHit - 1) / kHealthPerHit;
+  }
 }
 
 void Notify(int fd, int id) {
@@ -344,17 +358,19 @@ SolveResult Solve(const SolveOptions& options) {
       const long long cell = (static_cast<long long>(slot.room) << 40) +
                              (static_cast<long long>(std::floor(slot.x / kSameCell)) << 20) +
                              static_cast<long long>(std::floor(slot.y / kSameCell)) * 4096 +
-                             static_cast<long long>(node.seconds / kSameTime);
+                             static_cast<long long>(node.seconds / kSameTime) +
+                             (static_cast<long long>(slot.bossHits) << 52);
       if (!seen.emplace(cell, node.seconds).second) {
         Post(slot, kQuit);
         continue;
       }
-      frontier.emplace(slot.distance + kSecondWeight * node.seconds, id);
-      if (slot.distance < bestDistance) {
-        bestDistance = slot.distance;
+      const int togo = slot.distance + kBossHitTiles * slot.bossHits;
+      frontier.emplace(togo + kSecondWeight * node.seconds, id);
+      if (togo < bestDistance) {
+        bestDistance = togo;
         if (options.verbose)
-          std::fprintf(stderr, "%7ld nodes, %5.1f s: %d tiles to go at %.1f s of play\n", result.nodes,
-                       elapsed(), bestDistance, node.seconds);
+          std::fprintf(stderr, "%7ld nodes, %5.1f s: %d tiles to go (boss hits counted) at %.1f s of play\n",
+                       result.nodes, elapsed(), bestDistance, node.seconds);
       }
       // Too many games waiting: the worst one goes.
       while (static_cast<int>(frontier.size()) > options.live) {
