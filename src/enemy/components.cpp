@@ -6,6 +6,14 @@
 #include "enemy/boss/boss_missile.h"
 #include "enemy/boss/boss_move.h"
 #include "enemy/boss/boss_skin.h"
+#include "enemy/boss/evil_santa/evil_santa_control.h"
+#include "enemy/boss/evil_santa/evil_santa_gun.h"
+#include "enemy/boss/evil_santa/evil_santa_gun_bullet_item.h"
+#include "enemy/boss/evil_santa/evil_santa_gun_bullet_poison.h"
+#include "enemy/boss/evil_santa/evil_santa_intro.h"
+#include "enemy/boss/evil_santa/evil_santa_poison_control.h"
+#include "enemy/boss/evil_santa/evil_santa_skin.h"
+#include "enemy/boss/evil_santa/magic_call_creep_control.h"
 #include "enemy/boss/reveal_intro.h"
 #include "enemy/boss/skullcrawler/skullcrawler_control.h"
 #include "enemy/boss/walk_in_intro.h"
@@ -79,6 +87,14 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<WalkInIntro>("WalkInIntro");
   registry.Add<RevealIntro>("RevealIntro");
   registry.Add<SkullcrawlerControl>("SkullcrawlerControl");
+  registry.Add<EvilSantaControl>("EvilSantaControl");
+  registry.Add<EvilSantaIntro>("EvilSantaIntro");
+  registry.Add<EvilSantaSkin>("EvilSantaSkin");
+  registry.Add<EvilSantaGun>("EvilSantaGun");
+  registry.Add<EvilSantaGunBulletItem>("EvilSantaGunBulletItem");
+  registry.Add<EvilSantaGunBulletPoison>("EvilSantaGunBulletPoison");
+  registry.Add<EvilSantaPoisonControl>("EvilSantaPoisonControl");
+  registry.Add<MagicCallCreepControl>("MagicCallCreepControl");
 }
 
 }  // namespace nubo
