@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_loader.h"
@@ -88,6 +91,7 @@ inline const std::vector<BossRow>& Bosses() {
   static const std::vector<BossRow> rows{
       // One line each.
       {"Skullcrawler", "2_Boss", "0_Test"},
+      {"EvilSanta", "8_Lv", "3_The_Snow"},
   };
   return rows;
 }
@@ -153,10 +157,16 @@ struct Arena {
   }
   int Score() const { return control->GetGameProperties()->CurrentScore(); }
   int Coins() const { return control->GetGameProperties()->CurrentCoin(); }
+  /// Boss projectiles about: the active bodies of the enemy-bullet layer (missiles, thrown
+  /// items, flasks, pools), whatever class flies them.
   int Missiles() const {
-    std::vector<nubo::BossMissile*> all;
+    const int layer = engine->Physics().LayerIndex("EnemyBullet");
+    std::vector<engine::Rigidbody*> all;
     for (const auto& root : engine->Roots()) root->FindAllInChildren(all, false);
-    return static_cast<int>(all.size());
+    return static_cast<int>(
+        std::count_if(all.begin(), all.end(), [layer](const engine::Rigidbody* body) {
+          return body->GetObject().Layer() == layer;
+        }));
   }
 
   /// An error was logged.

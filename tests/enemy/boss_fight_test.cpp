@@ -106,8 +106,8 @@ class BossLifeTest : public testing::TestWithParam<BossRow> {
 TEST_P(BossLifeTest, AWinPaysAndReleases) {
   Arena arena(GetParam());
   ASSERT_NE(arena.Intro(), nullptr);
+  const std::string roomMusic = arena.Music();
   ASSERT_TRUE(arena.ReachFight(Approach(arena)));
-  const std::string roomMusic = arena.Boss()->Map() ? "forest" : "";
   Shield(*arena.Hero());
   const int score = arena.Score(), coins = arena.Coins();
   ASSERT_TRUE(StompToDeath(arena));
