@@ -163,10 +163,9 @@ struct Arena {
     const int layer = engine->Physics().LayerIndex("EnemyBullet");
     std::vector<engine::Rigidbody*> all;
     for (const auto& root : engine->Roots()) root->FindAllInChildren(all, false);
-    return static_cast<int>(
-        std::count_if(all.begin(), all.end(), [layer](const engine::Rigidbody* body) {
-          return body->GetObject().Layer() == layer;
-        }));
+    return static_cast<int>(std::count_if(all.begin(), all.end(), [layer](const engine::Rigidbody* body) {
+      return body->GetObject().Layer() == layer;
+    }));
   }
 
   /// An error was logged.
