@@ -69,6 +69,8 @@ const std::vector<Action>& Actions() {
   return kActions;
 }
 
+/// The score a node in a cut scene has before its time counts: ahead of every other.
+constexpr double kCutSceneFirst = -1e6;
 /// The action a node in a cut scene is expanded by: the longest, so that the scene passes quickly.
 constexpr std::size_t kCutSceneAction = 7;
 
@@ -378,7 +380,8 @@ SolveResult Solve(const SolveOptions& options) {
         continue;
       }
       const int togo = slot.distance + kBossHitTiles * slot.bossHits;
-      frontier.emplace(togo + kSecondWeight * node.scoredSeconds, id);
+      // A cut scene is played through first: none of it is the search's to choose.
+      frontier.emplace((slot.cutScene ? kCutSceneFirst : togo) + kSecondWeight * node.scoredSeconds, id);
       if (togo < bestDistance) {
         bestDistance = togo;
         if (options.verbose)
