@@ -122,7 +122,7 @@ struct Slot {
   Status status;
   int parent, action;
   int room, distance;
-  int bossHits;  // stomps still needed by the live bosses of the level
+  int bossHits;   // stomps still needed by the live bosses of the level
   bool cutScene;  // the hero takes no input: a boss's entrance runs
   float x, y;
   pid_t pid;
