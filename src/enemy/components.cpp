@@ -6,6 +6,17 @@
 #include "enemy/boss/boss_missile.h"
 #include "enemy/boss/boss_move.h"
 #include "enemy/boss/boss_skin.h"
+#include "enemy/boss/elder/elder_bullet.h"
+#include "enemy/boss/elder/elder_gun.h"
+#include "enemy/boss/elder/elder_items.h"
+#include "enemy/boss/elder/elder_mission_gate.h"
+#include "enemy/boss/elder/elder_nubo_control.h"
+#include "enemy/boss/elder/elder_nubo_intro.h"
+#include "enemy/boss/elder/elder_nubo_message.h"
+#include "enemy/boss/elder/elder_nubo_skin.h"
+#include "enemy/boss/elder/gun_manager.h"
+#include "enemy/boss/elder/princess_control.h"
+#include "enemy/boss/elder/victory_move.h"
 #include "enemy/boss/evil_santa/evil_santa_control.h"
 #include "enemy/boss/evil_santa/evil_santa_gun.h"
 #include "enemy/boss/evil_santa/evil_santa_gun_bullet_item.h"
@@ -14,8 +25,17 @@
 #include "enemy/boss/evil_santa/evil_santa_poison_control.h"
 #include "enemy/boss/evil_santa/evil_santa_skin.h"
 #include "enemy/boss/evil_santa/magic_call_creep_control.h"
+#include "enemy/boss/mushroom/mushroom_control.h"
+#include "enemy/boss/mushroom/mushroom_intro.h"
+#include "enemy/boss/mushroom/mushroom_skin_tranform.h"
+#include "enemy/boss/reddragon/red_dragon_control.h"
+#include "enemy/boss/reddragon/red_dragon_move.h"
 #include "enemy/boss/reveal_intro.h"
 #include "enemy/boss/skullcrawler/skullcrawler_control.h"
+#include "enemy/boss/thunderdragon/thunder_dragon_control.h"
+#include "enemy/boss/thunderdragon/thunder_dragon_move.h"
+#include "enemy/boss/vocalno_golem/vocalno_golem_bullet.h"
+#include "enemy/boss/vocalno_golem/vocalno_golem_control.h"
 #include "enemy/boss/walk_in_intro.h"
 #include "enemy/burrower/burrower_control.h"
 #include "enemy/cannon/cannon_control.h"
@@ -87,6 +107,30 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<WalkInIntro>("WalkInIntro");
   registry.Add<RevealIntro>("RevealIntro");
   registry.Add<SkullcrawlerControl>("SkullcrawlerControl");
+  registry.Add<VocalnoGolemControl>("VocalnoGolemControl");
+  registry.Add<VocalnoGolemBullet>("VocalnoGolemBullet");
+  registry.Add<RedDragonControl>("RedDragonControl");
+  registry.Add<RedDragonMove>("RedDragonMove");
+  registry.Add<ThunderDragonControl>("ThunderDragonControl");
+  registry.Add<ThunderDragonMove>("ThunderDragonMove");
+  registry.Add<ElderNuboControl>("ElderNuboControl");
+  registry.Add<ElderNuboIntro>("ElderNuboIntro");
+  registry.Add<ElderNuboSkin>("ElderNuboSkin");
+  registry.Add<ElderNuboMessage>("ElderNuboMessage");
+  registry.Add<GunManager>("GunManager");
+  registry.Add<GunBomb>("GunBomb");
+  registry.Add<GunKunai>("GunKunai");
+  registry.Add<GunBulletBomb>("GunBulletBomb");
+  registry.Add<GunBulletKunai>("GunBulletKunai");
+  registry.Add<ElderNubo::ItemManager>("ElderNubo.ItemManager");
+  registry.Add<ElderNubo::ItemSuper>("ElderNubo.ItemSuper");
+  registry.Add<ItemProtect>("ItemProtect");
+  registry.Add<VictoryMove>("VictoryMove");
+  registry.Add<ElderNubo::MissionGate>("ElderNubo.MissionGate");
+  registry.Add<PrincessControl>("PrincessControl");
+  registry.Add<MushroomControl>("MushroomControl");
+  registry.Add<MushroomIntro>("MushroomIntro");
+  registry.Add<MushroomSkinTranform>("MushroomSkinTranform");
   registry.Add<EvilSantaControl>("EvilSantaControl");
   registry.Add<EvilSantaIntro>("EvilSantaIntro");
   registry.Add<EvilSantaSkin>("EvilSantaSkin");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "enemy/boss/boss_intro.h"
 #include "enemy/boss/boss_missile.h"
 #include "enemy/boss/boss_move.h"
+#include "enemy/boss/elder/elder_bullet.h"
+#include "enemy/boss/elder/elder_mission_gate.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/audio/audio_source.h"
@@ -84,6 +87,9 @@ struct BossRow {
   const char* name;
   const char* level;  // under Level/, as the catalogue names it: "0_Test", "2_Boss"
   const char* folder;
+  const char* music = "boss_theme";  // the fight music's clip
+  /// The boss comes out of the room's gate, and his death walks the hero to it to end the level.
+  bool gateEnding = false;
 };
 
 /// The shipped bosses, each in its arena. A new boss is one more row.
@@ -91,6 +97,11 @@ inline const std::vector<BossRow>& Bosses() {
   static const std::vector<BossRow> rows{
       // One line each.
       {"Skullcrawler", "2_Boss", "0_Test"},
+      {"VocalnoGolem", "3_Golem", "0_Test"},
+      {"RedDragon", "4_RedDragon", "0_Test"},
+      {"ThunderDragon", "5_ThunderDragon", "0_Test"},
+      {"Elder", "6_Elder", "0_Test", "elder_theme", true},
+      {"Mushroom", "7_Mushroom", "0_Test"},
       {"EvilSanta", "8_Lv", "3_The_Snow"},
   };
   return rows;
@@ -157,15 +168,29 @@ struct Arena {
   }
   int Score() const { return control->GetGameProperties()->CurrentScore(); }
   int Coins() const { return control->GetGameProperties()->CurrentCoin(); }
-  /// Boss projectiles about: the active bodies of the enemy-bullet layer (missiles, thrown
-  /// items, flasks, pools), whatever class flies them.
+  /// Every boss projectile in flight, bursting or lying on the floor: the missiles and the elder's
+  /// bullets, and whatever else a boss throws on the enemy-bullet layer.
   int Missiles() const {
+    std::vector<nubo::BossMissile*> missiles;
+    std::vector<nubo::ElderBullet*> bullets;
+    std::vector<engine::Rigidbody*> bodies;
+    for (const auto& root : engine->Roots()) {
+      root->FindAllInChildren(missiles, false);
+      root->FindAllInChildren(bullets, false);
+      root->FindAllInChildren(bodies, false);
+    }
+    std::set<const engine::Object*> all;
+    for (const nubo::BossMissile* missile : missiles) all.insert(&missile->GetObject());
+    for (const nubo::ElderBullet* bullet : bullets) all.insert(&bullet->GetObject());
     const int layer = engine->Physics().LayerIndex("EnemyBullet");
-    std::vector<engine::Rigidbody*> all;
-    for (const auto& root : engine->Roots()) root->FindAllInChildren(all, false);
-    return static_cast<int>(std::count_if(all.begin(), all.end(), [layer](const engine::Rigidbody* body) {
-      return body->GetObject().Layer() == layer;
-    }));
+    for (const engine::Rigidbody* body : bodies)
+      if (body->GetObject().Layer() == layer) all.insert(&body->GetObject());
+    return static_cast<int>(all.size());
+  }
+  /// The x of the room's gate a boss comes out of.
+  float GateX() const {
+    const nubo::ElderNubo::MissionGate* gate = engine->FindFirst<nubo::ElderNubo::MissionGate>();
+    return gate ? gate->GatePosition().x : 0;
   }
 
   /// An error was logged.

@@ -58,13 +58,14 @@ TEST_P(BossIntroTest, ReachesTheFightFromEitherSide) {
   const float heroMark = c.fromLeft ? battle - half + intro.NuboPoint_BattleZone()
                                     : battle + half - intro.NuboPoint_BattleZone();
   EXPECT_NEAR(hero.Position().x, heroMark, 0.3f);
-  const float bossMark = c.fromLeft ? battle + half - intro.BossPoint_BattleZone()
-                                    : battle - half + intro.BossPoint_BattleZone();
+  const float bossMark = c.boss.gateEnding ? arena.GateX()
+                         : c.fromLeft      ? battle + half - intro.BossPoint_BattleZone()
+                                           : battle - half + intro.BossPoint_BattleZone();
   EXPECT_NEAR(arena.Boss()->Position().x, bossMark, 0.1f);
   EXPECT_EQ(arena.Boss()->Direction(), c.fromLeft ? nubo::DirectionState::Left : nubo::DirectionState::Right);
   EXPECT_EQ(arena.Boss()->CurrentHealth(), arena.Boss()->DefaultHealth());
   EXPECT_TRUE(arena.Bar()->shown);
-  EXPECT_NE(arena.Music().find("boss_theme"), std::string::npos) << arena.Music();
+  EXPECT_NE(arena.Music().find(c.boss.music), std::string::npos) << arena.Music();
   // The hero is held in the view.
   EXPECT_NEAR(hero.GetNuboPropeties()->MapLeft(), battle - half, 0.05f);
   EXPECT_NEAR(hero.GetNuboPropeties()->MapRight(), battle + half, 0.05f);
@@ -106,10 +107,26 @@ class BossLifeTest : public testing::TestWithParam<BossRow> {
 TEST_P(BossLifeTest, AWinPaysAndReleases) {
   Arena arena(GetParam());
   ASSERT_NE(arena.Intro(), nullptr);
-  const std::string roomMusic = arena.Music();
+  const std::string roomMusic = arena.Music();  // the room's own, before the fight
+  ASSERT_FALSE(roomMusic.empty());
   ASSERT_TRUE(arena.ReachFight(Approach(arena)));
   Shield(*arena.Hero());
   const int score = arena.Score(), coins = arena.Coins();
+  const int rewardScore = arena.Boss()->RewardScore(), rewardCoin = arena.Boss()->RewardCoin();
+  if (GetParam().gateEnding) {
+    // The boss goes with his death, and the walk to his gate wins the level.
+    ASSERT_TRUE(StompToDeath(arena));
+    EXPECT_FALSE(arena.Bar()->shown);
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.ui->victories > 0; }, 40));
+    EXPECT_EQ(arena.Boss(), nullptr);
+    EXPECT_EQ(arena.Score() - score, rewardScore);
+    EXPECT_EQ(arena.Coins() - coins, rewardCoin);
+    EXPECT_FALSE(arena.engine->FindFirst<nubo::CameraFollow>()->IsLockPosition());
+    EXPECT_EQ(arena.Music().find(GetParam().music), std::string::npos) << arena.Music();
+    EXPECT_TRUE(arena.ui->overs.empty());
+    EXPECT_FALSE(arena.Logged()) << arena.FirstError();
+    return;
+  }
   ASSERT_TRUE(StompToDeath(arena));
   EXPECT_EQ(arena.Boss()->CurrentHealth(), 0);
   EXPECT_FALSE(arena.Boss()->IsEnable());
@@ -153,7 +170,7 @@ TEST_P(BossLifeTest, ALostFightHoldsTheGameOverAndReplaysAfterARescue) {
   EXPECT_EQ(boss.GetObject().Position(), home);
   EXPECT_FALSE(arena.Intro()->IsComplete());
   EXPECT_FALSE(arena.Camera()->IsLockPosition());
-  EXPECT_EQ(arena.Music().find("boss_theme"), std::string::npos) << arena.Music();
+  EXPECT_EQ(arena.Music().find(GetParam().music), std::string::npos) << arena.Music();
   EXPECT_EQ(boss.CurrentHealth(), health);
 
   arena.control->OnNubo_Rescue();
@@ -208,7 +225,7 @@ TEST_P(BossLeaveTest, LeavesNothingBehind) {
   leaving.leave(arena);
   arena.Frames(60 * 8);
   EXPECT_FALSE(arena.Logged()) << arena.FirstError();
-  EXPECT_EQ(arena.Music().find("boss_theme"), std::string::npos) << arena.Music();
+  EXPECT_EQ(arena.Music().find(row.music), std::string::npos) << arena.Music();
   EXPECT_EQ(arena.Missiles(), 0);
   if (const nubo::BossControl* boss = arena.Boss()) {
     EXPECT_FALSE(boss->IsEnable());

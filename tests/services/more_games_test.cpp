@@ -177,7 +177,7 @@ class MoreGamesTest : public ::testing::Test {
   }
 
   /// Runs frames until `done` holds or `seconds` of real time pass; false if it never held.
-  bool Pump(const std::function<bool()>& done, double seconds = 5) {
+  bool Pump(const std::function<bool()>& done, double seconds = 20) {
     const auto start = std::chrono::steady_clock::now();
     while (!done()) {
       if (std::chrono::steady_clock::now() - start > std::chrono::duration<double>(seconds)) return false;

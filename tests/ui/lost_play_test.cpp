@@ -15,8 +15,8 @@ namespace nubo::testing {
 namespace {
 
 // Level 1: the hero passes the first distance marker, then falls into the pit before it.
-constexpr const char* kDieAfterCheckpoint = "place 60.5 4.5\nwait 0.5\nplace 28.2 4\n";
-constexpr float kCheckpointX = 59.5f;
+constexpr const char* kDieAfterCheckpoint = "place 55.4 5.1\nwait 0.5\nplace 28.2 4\n";
+constexpr float kCheckpointX = 54.7f;
 
 class LostPlayTest : public PlayScreensTest {
  protected:
@@ -74,8 +74,9 @@ TEST_F(LostPlayTest, TheCountdownTicksEachSecondAndOnlyLetsThePlayerGiveUpAtTheE
   EXPECT_TRUE(Shown("GameOverUI"));
   EXPECT_EQ(Text("GameOverUI/Panel/Ribbon/Text"), "YOU DIE!");
   EXPECT_FALSE(Hero() && Hero()->IsPlaying());
-  Run(Press("Escape"));
+  Run(Press("Escape") + Press("B"));
   EXPECT_FALSE(Shown("GamePauseUI")) << "an ended play is not paused";
+  EXPECT_FALSE(Shown("ShopUI")) << "nor shopped in";
   EXPECT_EQ(Game().TimeScale(), 1);
 }
 

@@ -19,11 +19,16 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
+#include "gameplay/camera_follow.h"
 #include "gameplay/game_control.h"
 #include "gameplay/hero/nubo_control.h"
+#include "gameplay/map_control.h"
+#include "gameplay/tiled_control.h"
 
 namespace nubo {
 
@@ -34,6 +39,8 @@ constexpr float kTapWaitSeconds = 15;
 constexpr const char* kGameplayScene = "scenes/gameplay";
 constexpr const char* kDailyScene = "scenes/daily_challenge";
 /// Daily levels are started on the week of this Sunday, at noon, so that a run replays on any date.
+/// Pixels of a whole-room picture's height, and the widest picture drawn.
+constexpr int kRoomShotHeight = 720, kRoomShotMaxWidth = 16384;
 constexpr int kDailyYear = 2026, kDailyMonth = 3, kDailySunday = 1, kDailyHour = 12;
 
 std::vector<std::string> Split(const std::string& line) {
@@ -267,6 +274,15 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
     }
     return true;
   }
+  if (cmd == "room") {
+    if (!need(1, "room FILE.png [HEIGHT]")) return false;
+    long long height = kRoomShotHeight;
+    if (words.size() > 2 && (!ParseInt(words[2], height) || height < 1)) {
+      error = "expected a picture height in pixels, not '" + words[2] + "'";
+      return false;
+    }
+    return RoomShot(words[1], static_cast<int>(height), error);
+  }
   if (cmd == "monkey") {
     if (!need(1, "monkey SECONDS")) return false;
     float seconds = 0;
@@ -363,6 +379,48 @@ bool Driver::StartLevel(const std::string& which, std::string& error) {
   game.Reseed(options_.seed);
   game.Assets().LoadScene(kGameplayScene);
   return AwaitHero("level " + which, error);
+}
+
+bool Driver::RoomShot(const std::string& file, int height, std::string& error) {
+  engine::Engine& game = *engine_;
+  auto* hero = game.FindFirst<NuboControl>();
+  MapControl* room = hero ? hero->CurrentMap() : nullptr;
+  const TiledControl* tiled = room ? room->Tiled() : nullptr;
+  CameraFollow* follow = room ? room->Camera() : nullptr;
+  auto* camera = follow ? follow->Find<engine::Camera>() : nullptr;
+  if (!tiled || !camera) {
+    error = "no room to draw";
+    return false;
+  }
+  // The view is stretched over the whole room, without the screen's buttons and panels; the
+  // game then goes on as it was.
+  const engine::Rect rect = tiled->Rect();
+  const int width = std::min(kRoomShotMaxWidth, static_cast<int>(std::lround(height * rect.w / rect.h)));
+  const int oldWidth = game.Window().Width(), oldHeight = game.Window().Height();
+  const float oldSize = camera->OrthographicSize();
+  const engine::Vec2 oldPosition = follow->Position();
+  std::vector<engine::Canvas*> hidden;
+  for (engine::Canvas* canvas : game.FindAll<engine::Canvas>()) {
+    if (canvas->Mode() != engine::CanvasMode::Screen) continue;
+    canvas->GetObject().SetActive(false);
+    hidden.push_back(canvas);
+  }
+  follow->SetEnabled(false);
+  game.Window().Resize(width, height);
+  camera->SetOrthographicSize(rect.h / 2);
+  follow->GetObject().SetPosition({rect.x + rect.w / 2, rect.y + rect.h / 2});
+  follow->Refit();  // the parallax layers are laid out for the new view
+  game.RunFrame(true);
+  const bool shot = game.Renderer().Screenshot(file);
+  game.Window().Resize(oldWidth, oldHeight);
+  camera->SetOrthographicSize(oldSize);
+  follow->GetObject().SetPosition(oldPosition);
+  follow->Refit();
+  follow->SetEnabled(true);
+  for (engine::Canvas* canvas : hidden) canvas->GetObject().SetActive(true);
+  Frame();
+  if (!shot) error = "cannot write the picture " + file;
+  return shot;
 }
 
 bool Driver::StartDaily(int day, std::string& error) {

@@ -49,6 +49,8 @@ class Driver {
   bool Until(const std::string& what, float seconds, std::string& error);
   bool UntilVictory(float seconds, std::string& error);
   bool StartLevel(const std::string& which, std::string& error);
+  /// A picture of the hero's whole room, `height` pixels high.
+  bool RoomShot(const std::string& file, int height, std::string& error);
   /// Opens the free play of daily level `day` (1 is Sunday) and starts it.
   bool StartDaily(int day, std::string& error);
   /// Runs frames until the hero takes input.

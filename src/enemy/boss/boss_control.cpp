@@ -53,6 +53,7 @@ void BossControl::OnDestroy() {
 }
 
 void BossControl::EndMusic() {
+  if (!isMusic) return;
   isMusic = false;
   if (SoundManager* sound = SoundManager::Instance()) sound->Background_EndSub();
 }
@@ -61,6 +62,8 @@ BossMove* BossControl::Mover() const {
   if (!bossMove) bossMove = Find<BossMove>();
   return bossMove.Get();
 }
+
+engine::Vec2 BossControl::FirePoint() const { return bossSkin ? bossSkin->FirePoint() : Position(); }
 
 engine::Collider* BossControl::BodyCollider() const { return boxCollider.Get(); }
 
@@ -92,6 +95,19 @@ void BossControl::FaceTowards(float x) {
     SetDirection(DirectionState::Right);
   else if (at > x)
     SetDirection(DirectionState::Left);
+}
+
+void BossControl::PlayIdle() {
+  if (bossSkin) bossSkin->SetAnim_Idle();
+}
+
+void BossControl::PlayMove() {
+  if (bossSkin) bossSkin->SetAnim_Move();
+}
+
+CameraFollow* BossControl::CamFollow() const {
+  if (camFollow) return camFollow.Get();
+  return Map() ? Map()->Camera() : nullptr;
 }
 
 void BossControl::Init_Child() {
@@ -233,7 +249,7 @@ void BossControl::OnBegin_Fighting(NuboControl& hero, CameraFollow* camera, floa
   bulletCamRight = camRight;
   if (BossMove* mover = Mover())
     mover->OnBegin_Fighting(lockMoveLeft, lockMoveRight, [this] { OnChangeDirect(); });
-  if (bossSkin) bossSkin->SetAnim_Idle();
+  PlayIdle();
 }
 
 void BossControl::OnChangeDirect() {
@@ -282,6 +298,12 @@ void BossControl::SetDie_Child() {
 engine::Routine BossControl::AnimationDie() {
   OnPrepare_Die();
   if (bossSkin) co_await engine::Seconds(bossSkin->SetAnim_Die());
+  co_await PayReward();
+  co_await engine::Seconds(kReleaseDelay);
+  Release();
+}
+
+engine::Routine BossControl::PayReward() {
   const MapControl* room = Map();
   const nubo::GameControl* game = room ? room->GameControl() : nullptr;
   if (GameProperties* properties = game ? game->GetGameProperties() : nullptr)
@@ -292,9 +314,10 @@ engine::Routine BossControl::AnimationDie() {
     if (CoinAnimation* coin = CoinManager::OnCreate_Coin(pack, 0, Position())) coin->SetAnimationReward();
     co_await engine::Seconds(kCoinPackDelay);
   }
-  co_await engine::Seconds(kReleaseDelay);
-  CameraFollow* camera = camFollow ? camFollow.Get() : (Map() ? Map()->Camera() : nullptr);
-  if (camera) camera->Set_UnLockPosition();
+}
+
+void BossControl::Release() {
+  if (CameraFollow* camera = CamFollow()) camera->Set_UnLockPosition();
   EndMusic();
   if (NuboControl* hero = nubo.Get())
     if (NuboPropeties* props = hero->GetNuboPropeties()) props->Set_UnlockMove();

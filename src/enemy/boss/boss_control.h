@@ -83,12 +83,17 @@ class BossControl : public EnemyControl {
   BossIntro* Intro() const { return bossIntro.Get(); }
   BossGun* Gun() const { return bossGun.Get(); }
   BossMove* Mover() const;
+  /// Where the gun's missiles leave: the skin's fire point, or the boss's own place without a skin.
+  virtual engine::Vec2 FirePoint() const;
   float BulletCamLeft() const { return bulletCamLeft; }
   float BulletCamRight() const { return bulletCamRight; }
   /// The hero's x less the boss's along its facing: above 0 when the hero is ahead of it.
   float DistanceAhead(const NuboControl& hero) const;
   /// Turns toward `x`; stays as it is when level with it.
   void FaceTowards(float x);
+  /// The standing and walking loops, played by the mover and the intros on the boss's skin.
+  virtual void PlayIdle();
+  virtual void PlayMove();
 
  protected:
   void Init_Child() override;
@@ -103,6 +108,7 @@ class BossControl : public EnemyControl {
   /// The armed attack; its first step should disarm (`isFire` = false) and stop the mover.
   virtual engine::Routine AnimFire();
   void SetIsFire(bool fire) { isFire = fire; }
+  bool IsFire() const { return isFire; }
   int NumberFire() const { return numberFire; }
   float DelayFire() const { return delayFire; }
 
@@ -123,6 +129,12 @@ class BossControl : public EnemyControl {
   virtual float WinStare() const { return kWinStare; }
   /// The celebration of a won fight: a roar, then a happy dance.
   virtual engine::Routine Celebrate();
+  /// The score at once, then the coins in packs.
+  engine::Routine PayReward();
+  /// Camera, music and hero let go.
+  void Release();
+  void EndMusic();
+  CameraFollow* CamFollow() const;
 
  private:
   void LateUpdate_Attack();
@@ -130,7 +142,6 @@ class BossControl : public EnemyControl {
   IBossProccessUI* BossProccess() const;
   engine::Routine AnimationDie();
   engine::Routine AnimationWin(OverState overState, NuboCallback<OverState> onNuboOver);
-  void EndMusic();
 
   // Designer values
   int defaultHealth = 1000;

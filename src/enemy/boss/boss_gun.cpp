@@ -2,7 +2,6 @@
 
 #include "enemy/boss/boss_control.h"
 #include "enemy/boss/boss_missile.h"
-#include "enemy/boss/boss_skin.h"
 #include "engine/assets/assets.h"
 #include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
@@ -14,9 +13,7 @@ namespace nubo {
 
 engine::Vec2 BossGun::FirePoint() const {
   const BossControl* boss = bossControl.Get();
-  if (!boss) return Position();
-  const BossSkin* skin = boss->Skin();
-  return skin ? skin->FirePoint() : boss->Position();
+  return boss ? boss->FirePoint() : Position();
 }
 
 void BossGun::OnFire(float camLeft, float camRight) {
@@ -45,6 +42,16 @@ void BossGun::OnFire_Aimed(const NuboControl* nubo, float camLeft, float camRigh
     OnFire(camLeft, camRight);
   else
     OnFire(nubo->Position(), camLeft, camRight);
+}
+
+void BossGun::SetFire(engine::Vec2 position, float camLeft, float camRight) {
+  const BossControl* boss = bossControl.Get();
+  if (!boss) return;
+  const float speed = boss->Direction() == DirectionState::Right ? velocity : -velocity;
+  BossMissile* bullet = Pooling_Create(position, boss->GetObject().Parent());
+  if (!bullet) return;
+  bullet->Init(this, speed, velocityAcceleration, camLeft - outCameraSpace, camRight + outCameraSpace);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipFire, 1);
 }
 
 BossMissile* BossGun::Pooling_Create(engine::Vec2 firePoint, engine::Object* parent) {

@@ -27,6 +27,7 @@ class BossGun final : public engine::Component {
     fields("clipFire", clipFire);
     fields("velocity", velocity);
     fields("velocityAcceleration", velocityAcceleration);
+    fields("bounciness", bounciness);
     fields("outCameraSpace", outCameraSpace);
     fields("maxPooling", maxPooling);
   }
@@ -37,10 +38,14 @@ class BossGun final : public engine::Component {
   void OnFire(engine::Vec2 taget, float camLeft, float camRight);
   /// Aimed by the shared rule: straight ahead when the hero is dead or behind the boss, else at him.
   void OnFire_Aimed(const NuboControl* nubo, float camLeft, float camRight);
+  /// From `position` the way the boss faces, never turned: the missile keeps its own rotation and
+  /// flies at a speed signed by the facing.
+  void SetFire(engine::Vec2 position, float camLeft, float camRight);
   BossMissile* Pooling_Create(engine::Vec2 firePoint, engine::Object* parent);
   void Pooling_Destroy(BossMissile& bullet);
 
   BossControl* Boss() const { return bossControl.Get(); }
+  float Bounciness() const { return bounciness; }
   std::size_t Spares() const { return trashBullet.size(); }
 
  private:
@@ -52,6 +57,7 @@ class BossGun final : public engine::Component {
   engine::AudioClip clipFire;
   float velocity = 2;              // units per second at launch
   float velocityAcceleration = 1;  // units per second, each second
+  float bounciness = 0;            // upward impulse each bounce of a projectile that rolls
   float outCameraSpace = 2;        // units beyond the arena's edges a missile may fly
   int maxPooling = 5;
   std::vector<engine::Ref<BossMissile>> trashBullet;

@@ -4,7 +4,6 @@
 
 #include "enemy/boss/boss_control.h"
 #include "enemy/boss/boss_move.h"
-#include "enemy/boss/boss_skin.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_properties.h"
@@ -70,7 +69,7 @@ void BossIntro::Abandon() {
     if (BossMove* mover = boss->Mover()) mover->Set_Stop();
     boss->GetObject().SetPosition(bossBefore);
     boss->GetObject().SetLocalScale(bossScaleBefore);
-    if (BossSkin* skin = boss->Skin()) skin->SetAnim_Idle();
+    boss->PlayIdle();
   }
   if (CameraFollow* camera = map ? map->Camera() : nullptr)
     if (!cameraLockedBefore) camera->Set_UnLockPosition();

@@ -32,8 +32,18 @@ void BossMissile::Init() {
   Show(missileEffect.Get(), true);
 }
 
+void BossMissile::Init(BossGun* gun, float speed, float acceleration, float left, float right) {
+  Init();
+  Launch(gun, speed, acceleration, left, right);
+}
+
 void BossMissile::Run(BossGun* gun, engine::Vec2 taget, float speed, float acceleration, float left,
                       float right) {
+  Launch(gun, speed, acceleration, left, right);
+  OnLaunch(taget);
+}
+
+void BossMissile::Launch(BossGun* gun, float speed, float acceleration, float left, float right) {
   bossGun = gun;
   boss = gun ? gun->Boss() : nullptr;
   velocity = speed;
@@ -41,7 +51,6 @@ void BossMissile::Run(BossGun* gun, engine::Vec2 taget, float speed, float accel
   rangeLeft = left;
   rangeRight = right;
   isEnable = true;
-  LockAt(taget);
 }
 
 void BossMissile::LockAt(engine::Vec2 taget) {
@@ -80,7 +89,7 @@ void BossMissile::OnTriggerEnter(engine::Collider& other) {
     return;
   }
   if (enemy) return;  // its own boss, or one already dead
-  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) SetDestroy();
+  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) OnGround();
 }
 
 void BossMissile::SetDestroy() {

@@ -13,8 +13,9 @@ class BossGun;
 
 /// Flies along its own x axis, speeding up to `velocityMax`, and explodes on the hero (hurting
 /// him unless he is mega), on another enemy (which takes `dame`), on ground, or beyond its range.
-/// Once exploded it goes back to its gun, or is destroyed when the gun is gone.
-class BossMissile final : public engine::Component {
+/// Once exploded it goes back to its gun, or is destroyed when the gun is gone. A projectile that
+/// flies otherwise but meets and bursts alike retells its launch, its flight and its ground.
+class BossMissile : public engine::Component {
  public:
   /// Degrees in a radian.
   static constexpr float kDegrees = 57.29578f;
@@ -31,7 +32,10 @@ class BossMissile final : public engine::Component {
 
   /// Ready to fly: the trail on, the explosion hidden.
   void Init();
+  /// Ready, and flying along its x axis as it is, at `velocity` (negative: backwards).
+  void Init(BossGun* gun, float velocity, float velocityAcceleration, float rangeLeft, float rangeRight);
   using Component::Run;
+  /// Flying toward `taget`.
   void Run(BossGun* gun, engine::Vec2 taget, float velocity, float velocityAcceleration, float rangeLeft,
            float rangeRight);
   /// Turns its x axis toward `taget`.
@@ -40,8 +44,20 @@ class BossMissile final : public engine::Component {
 
   bool IsEnable() const { return isEnable; }
 
+ protected:
+  /// The launch's last step, once the flight's values are set: turns toward `taget`.
+  virtual void OnLaunch(engine::Vec2 taget) { LockAt(taget); }
+  /// Each frame while it flies.
+  virtual void Update_Move();
+  /// It met ground: it bursts.
+  virtual void OnGround() { SetDestroy(); }
+  BossGun* Gun() const { return bossGun.Get(); }
+
+  float velocity = 0, velocityAcceleration = 0;  // units per second, and per second each second
+  float rangeLeft = 0, rangeRight = 0;
+
  private:
-  void Update_Move();
+  void Launch(BossGun* gun, float velocity, float velocityAcceleration, float rangeLeft, float rangeRight);
   engine::Routine AnimationDestroy();
 
   engine::Ref<engine::ParticleSystem> missileEffect;
@@ -52,8 +68,6 @@ class BossMissile final : public engine::Component {
   engine::Ref<BossGun> bossGun;
   engine::Ref<BossControl> boss;  // who fired it, kept apart from the gun: it hurts in the boss's name
   bool isEnable = false;
-  float velocity = 0, velocityAcceleration = 0;
-  float rangeLeft = 0, rangeRight = 0;
 };
 
 }  // namespace nubo

@@ -1,7 +1,6 @@
 #include "enemy/boss/boss_move.h"
 
 #include "enemy/boss/boss_control.h"
-#include "enemy/boss/boss_skin.h"
 #include "engine/core/engine.h"
 
 namespace nubo {
@@ -49,15 +48,13 @@ void BossMove::Set_Direct(DirectionState direction) {
 void BossMove::Set_Move() {
   if (isMove) return;
   isMove = true;
-  if (const BossControl* boss = GetBossControl())
-    if (BossSkin* skin = boss->Skin()) skin->SetAnim_Move();
+  if (BossControl* boss = GetBossControl()) boss->PlayMove();
 }
 
 void BossMove::Set_Stop() {
   if (!isMove) return;
   isMove = false;
-  if (const BossControl* boss = GetBossControl())
-    if (BossSkin* skin = boss->Skin()) skin->SetAnim_Idle();
+  if (BossControl* boss = GetBossControl()) boss->PlayIdle();
 }
 
 void BossMove::Update_AutoMove() {
@@ -74,6 +71,7 @@ void BossMove::Update_AutoMove() {
     return;
   }
   if (timeDelayMove <= 0) {
+    Update_Moving();
     const float x = Position().x;
     if ((Direct() == DirectionState::Right && x > lockMoveRight) ||
         (Direct() == DirectionState::Left && x < lockMoveLeft)) {
@@ -83,7 +81,7 @@ void BossMove::Update_AutoMove() {
     return;
   }
   timeDelayMove -= dt;
-  if (timeDelayMove <= 0) Set_Move();
+  if (timeDelayMove <= 0) Set_PatrolMove();
 }
 
 void BossMove::Update_Move() {

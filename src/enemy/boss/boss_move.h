@@ -12,8 +12,9 @@ class BossControl;
 
 /// Walks to the limit it faces, stands `delayChangeDirect` seconds, turns, stands `delayMove`
 /// seconds, and walks back; only while its boss is alive and fighting and the patrol is on. Its
-/// facing is the boss's (the sign of the object's horizontal scale).
-class BossMove final : public engine::Component {
+/// facing is the boss's (the sign of the object's horizontal scale). A boss that sets off on each
+/// leg in a gait of its own overrides the hooks below.
+class BossMove : public engine::Component {
  public:
   void Describe(engine::Fields& fields) override {
     fields("walkVelocity", walkVelocity);
@@ -25,19 +26,32 @@ class BossMove final : public engine::Component {
 
   /// The patrol starts between the limits; `onChangeDirect` is called now and at every turn.
   void OnBegin_Fighting(float lockMoveLeft, float lockMoveRight, std::function<void()> onChangeDirect);
-  void SetAutoMove(bool autoMove);
+  /// Patrol on (the boss sets off again) or off (it stops).
+  virtual void SetAutoMove(bool autoMove);
   void Set_Direct(DirectionState direction);
-  void Set_Move();
-  void Set_Stop();
+  /// Walks on (the intro's walk and the charges use it too).
+  virtual void Set_Move();
+  virtual void Set_Stop();
 
   BossControl* GetBossControl() const;
   DirectionState Direct() const;
   void SetDirect(DirectionState direction);
   engine::Vec2 Position() const;
   /// Units per second, signed by the facing.
-  float Velocity() const { return Direct() == DirectionState::Right ? walkVelocity : -walkVelocity; }
+  virtual float Velocity() const { return Direct() == DirectionState::Right ? walkVelocity : -walkVelocity; }
   bool IsMove() const { return isMove; }
   bool IsAutoMove() const { return isAutoMove; }
+  float LockMoveLeft() const { return lockMoveLeft; }
+  float LockMoveRight() const { return lockMoveRight; }
+
+ protected:
+  /// Sets off on a patrol leg once the pause after a turn is over.
+  virtual void Set_PatrolMove() { Set_Move(); }
+  /// Each frame the patrol moves, before the test of the limit.
+  virtual void Update_Moving() {}
+  void SetIsMove(bool move) { isMove = move; }
+  void SetIsAutoMove(bool autoMove) { isAutoMove = autoMove; }
+  float WalkVelocity() const { return walkVelocity; }
 
  private:
   void Update_AutoMove();

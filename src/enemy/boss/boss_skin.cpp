@@ -28,17 +28,28 @@ void BossSkin::Describe(engine::Fields& fields) {
   fields("animAttack2", animAttack2);
   fields("animDie", animDie);
   fields("animHappy", animHappy);
+  fields("animRun", animRun);
+  fields("animFly", animFly);
+  fields("animFlyUp", animFlyUp);
+  fields("animFlyDown", animFlyDown);
   fields("clipIntro", clipIntro);
   fields("clipFootStep", clipFootStep);
+  fields("clipRun", clipRun);
   fields("clipGrrr", clipGrrr);
   fields("clipFire", clipFire);
   fields("clipHappy", clipHappy);
   fields("clipDie", clipDie);
   fields("eventFootStep", eventFootStep);
+  fields("eventRun", eventRun);
   fields("eventFire", eventFire);
   fields("enableFootStep", enableFootStep);
+  fields("fireOnce", fireOnce);
+  fields("shakeOnFootStep", shakeOnFootStep);
+  fields("loopGrrr", loopGrrr);
+  fields("shakeOnGrrr", shakeOnGrrr);
   fields("trackNormal", trackNormal);
   fields("trackProtect", trackProtect);
+  fields("trackAttack", trackAttack);
 }
 
 engine::Skeleton* BossSkin::SkeAnim() const {
@@ -57,12 +68,31 @@ void BossSkin::Init(CameraFollow* camera) {
   if (camEffectGrrr) camEffectGrrr->SetCamFollow(camera);
 }
 
-float BossSkin::Play(const std::string& animation, bool loop, bool events) {
+float BossSkin::Play(const std::string& animation, bool loop, bool events, int track) {
   engine::Skeleton* skeleton = SkeAnim();
   if (!skeleton) return 0;
-  engine::Started started = skeleton->SetAnimation(trackNormal, animation, loop);
+  engine::Started started = skeleton->SetAnimation(track, animation, loop);
   if (events) started.OnEvent(*this, [this](const engine::SkeletonEvent& event) { Entry_Event(event); });
   return started.Length();
+}
+
+float BossSkin::PlayAttack(const std::string& animation, bool events) {
+  if (trackAttack < 0 || trackAttack == trackNormal) return Play(animation, false, events);
+  const float length = Play(animation, false, events, trackAttack);
+  if (engine::Skeleton* skeleton = SkeAnim()) skeleton->QueueEmpty(trackAttack, 0);
+  return length;
+}
+
+void BossSkin::PlayGrounded(const std::string& animation, bool events) {
+  engine::Skeleton* skeleton = SkeAnim();
+  if (isFly && skeleton && !animFlyDown.empty()) {
+    skeleton->SetAnimation(trackNormal, animFlyDown, false);
+    engine::Started started = skeleton->QueueAnimation(trackNormal, animation, true);
+    if (events) started.OnEvent(*this, [this](const engine::SkeletonEvent& event) { Entry_Event(event); });
+  } else {
+    Play(animation, true, events);
+  }
+  isFly = false;
 }
 
 void BossSkin::SetAnim_IntroIdle() {
@@ -79,23 +109,39 @@ void BossSkin::Set_TimeScale(float timeScale) {
   if (engine::Skeleton* skeleton = SkeAnim()) skeleton->SetTimeScale(timeScale);
 }
 
-void BossSkin::SetAnim_Idle() { Play(animIdle, true, false); }
-void BossSkin::SetAnim_Move() { Play(animMove, true, true); }
+void BossSkin::SetAnim_Idle() { PlayGrounded(animIdle, false); }
+void BossSkin::SetAnim_Move() { PlayGrounded(animMove, true); }
+void BossSkin::SetAnim_Run() { Play(animRun, true, true); }
+
+float BossSkin::SetAnim_Fly() {
+  engine::Skeleton* skeleton = SkeAnim();
+  isFly = true;
+  if (!skeleton) return 0;
+  const float length = skeleton->SetAnimation(trackNormal, animFlyUp, false).Length();
+  skeleton->QueueAnimation(trackNormal, animFly, true);
+  return length;
+}
 
 float BossSkin::SetAnim_Grrr() {
   PlayClip(clipGrrr);
-  Play_ScreamEffect();
-  return Play(animGrrr, false, false);
+  if (shakeOnGrrr) Play_ScreamEffect();
+  return loopGrrr ? Play(animGrrr, true, false) : PlayAttack(animGrrr, false);
 }
 
 float BossSkin::SetAnim_Happy() {
+  if (animHappy.empty()) return 0;
   PlayClip(clipHappy);
-  return Play(animHappy, false, true);
+  return PlayAttack(animHappy, true);
 }
 
 float BossSkin::SetAnim_Fire(std::function<void()> fire) {
   onFire = std::move(fire);
-  return Play(animFire, false, true);
+  return PlayAttack(animFire, true);
+}
+
+float BossSkin::SetAnim_Fire2(std::function<void()> fire) {
+  onFire = std::move(fire);
+  return Play(animAttack2, false, true);
 }
 
 float BossSkin::SetAnim_Attack() { return Play(animAttack2, false, false); }
@@ -111,7 +157,14 @@ void BossSkin::SetAnim_EndProtect() {
 float BossSkin::SetAnim_Die() {
   PlayClip(clipDie);
   Play_ScreamEffect();
-  return Play(animDie, false, true);
+  engine::Skeleton* skeleton = SkeAnim();
+  if (!isFly || !skeleton || animFlyDown.empty()) return Play(animDie, false, true);
+  // It lands, then dies; the sequence waits for both.
+  isFly = false;
+  const float landing = skeleton->SetAnimation(trackNormal, animFlyDown, false).Length();
+  engine::Started death = skeleton->QueueAnimation(trackNormal, animDie, false);
+  death.OnEvent(*this, [this](const engine::SkeletonEvent& event) { Entry_Event(event); });
+  return landing + death.Length();
 }
 
 void BossSkin::Play_ScreamEffect() {
@@ -126,10 +179,21 @@ void BossSkin::Play_ScreamEffect() {
 
 void BossSkin::Entry_Event(const engine::SkeletonEvent& event) {
   if (event.name == eventFootStep) {
-    if (enableFootStep) PlayClip(clipFootStep);
+    if (!enableFootStep) return;
+    PlayClip(clipFootStep);
+    if (shakeOnFootStep) Play_ScreamEffect();
+  } else if (event.name == eventRun) {
+    if (enableFootStep) PlayClip(clipRun);
   } else if (event.name == eventFire) {
     PlayClip(clipFire);
-    if (onFire) onFire();
+    if (!onFire) return;
+    if (!fireOnce) {
+      onFire();
+      return;
+    }
+    const std::function<void()> fire = std::move(onFire);
+    onFire = nullptr;
+    fire();
   }
 }
 

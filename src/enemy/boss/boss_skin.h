@@ -20,8 +20,13 @@ class CamEffect;
 class CameraFollow;
 
 /// Sits on the boss's skeleton. One-shot animations answer their length in seconds, which the
-/// boss's sequences wait for. Footsteps sound only while `enableFootStep` is on; each fire event
-/// plays the fire sound and calls the last callback given to SetAnim_Fire.
+/// boss's sequences wait for. Footsteps (walking and running) sound only while `enableFootStep` is
+/// on, and a footfall shakes the screen with `shakeOnFootStep`; each fire event plays the fire sound
+/// and calls the last callback given to SetAnim_Fire (only once with `fireOnce`). A boss with a
+/// `trackAttack` of its own plays its fire, roar and triumph there over the body, and the track
+/// clears when each ends; a boss whose roar loops (`loopGrrr`) plays it on the body and gets the
+/// length of one cycle. A boss that flies takes off with SetAnim_Fly and lands before it stands,
+/// walks or dies.
 class BossSkin final : public engine::Component {
  public:
   /// Seconds a roar or the death shakes the screen.
@@ -36,9 +41,16 @@ class BossSkin final : public engine::Component {
   float SetAnim_Intro();
   void SetAnim_Idle();
   void SetAnim_Move();
+  /// The faster gait of a boss that runs part of each leg.
+  void SetAnim_Run();
+  /// Takes off and flies on; answers the take-off's length.
+  float SetAnim_Fly();
   float SetAnim_Grrr();
+  /// Nothing, and 0, when the rig has no triumph.
   float SetAnim_Happy();
   float SetAnim_Fire(std::function<void()> onFire);
+  /// A second throw, of a boss that alternates two; its fire events call `onFire` alike.
+  float SetAnim_Fire2(std::function<void()> onFire);
   /// The close attack.
   float SetAnim_Attack();
   void SetAnim_BeginProtect();
@@ -52,9 +64,19 @@ class BossSkin final : public engine::Component {
   /// Where missiles leave: the fire bone, or the boss's own place without one.
   engine::Vec2 FirePoint() const;
   void SetEnableFootStep(bool on) { enableFootStep = on; }
+  bool EnableFootStep() const { return enableFootStep; }
+  /// Shown in the air.
+  bool IsFly() const { return isFly; }
 
  private:
-  float Play(const std::string& animation, bool loop, bool events);
+  float Play(const std::string& animation, bool loop, bool events, int track);
+  float Play(const std::string& animation, bool loop, bool events) {
+    return Play(animation, loop, events, trackNormal);
+  }
+  /// A one-shot on the attack track, cleared after it.
+  float PlayAttack(const std::string& animation, bool events);
+  /// Lands first when in the air; then loops `animation`.
+  void PlayGrounded(const std::string& animation, bool events);
   void Entry_Event(const engine::SkeletonEvent& event);
 
   engine::Ref<CamEffect> camEffectGrrr;
@@ -63,10 +85,17 @@ class BossSkin final : public engine::Component {
   std::string animIntroIdle, animIntro;  // a revealed boss's waiting pose and entrance
   std::string animIdle = "idle", animMove = "move", animGrrr = "grrr", animHurt = "hurt", animFire = "fire",
               animAttack2 = "attack2", animDie = "die", animHappy = "happy";
-  engine::AudioClip clipIntro, clipFootStep, clipGrrr, clipFire, clipHappy, clipDie;
-  std::string eventFootStep = "footstep", eventFire = "fire";
+  std::string animRun, animFly, animFlyUp, animFlyDown;  // the faster gaits, where a boss has them
+  engine::AudioClip clipIntro, clipFootStep, clipRun, clipGrrr, clipFire, clipHappy, clipDie;
+  std::string eventFootStep = "footstep", eventRun = "run", eventFire = "fire";
   bool enableFootStep = true;
+  bool fireOnce = false;         // a fire event forgets its callback once it has called it
+  bool shakeOnFootStep = false;  // each footfall also plays the scream effect
+  bool loopGrrr = false;
+  bool shakeOnGrrr = true;  // the roar plays the scream effect
   int trackNormal = 0, trackProtect = 1;
+  int trackAttack = -1;  // the fire, roar and triumph's own track; below 0, the body's
+  bool isFly = false;
   mutable engine::Ref<engine::Skeleton> skeAnim;
   engine::Ref<CameraFollow> camFollow;
   std::function<void()> onFire;

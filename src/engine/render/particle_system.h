@@ -36,6 +36,8 @@ class ParticleSystem final : public Component, public Drawable {
     fields("endColor", endColor);
     fields("sprite", sprite);
     DescribeSorting(fields, *this);
+    // Designer-bound events may start an effect: a trick box puffs when its trick plays.
+    fields.Handler("Play", [this] { Play(); });
   }
   void OnEnable() override;
   void OnDisable() override;

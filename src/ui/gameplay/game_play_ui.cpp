@@ -127,8 +127,10 @@ void GamePlayUI::GoTo_Home() {
 }
 
 void GamePlayUI::OnClick_Shop() {
-  // B reaches the shop button under the pause screen too; the shop would give time back under it.
-  if (!IsShow() || (gamePauseUI && gamePauseUI->IsShow())) return;
+  // B reaches the shop button under the pause screen too, where the shop would give time back
+  // under it, and under the end-of-play dialogs, where a play that has ended buys nothing.
+  const bool playing = gameProperties && gameProperties->State() == GameState::Active;
+  if (!IsShow() || !playing || (gamePauseUI && gamePauseUI->IsShow())) return;
   if (SoundUI* sound = SoundUI::Instance()) sound->PlaySound_ButtonClick();
   if (shopUI) shopUI->Show(gameControl.Get());
 }

@@ -1,6 +1,7 @@
 // Trick objects in a real room under real physics: each one's spring, what it does to the hero, what
 // a rescue puts back, and a trick left mid-spring while the hero is in another room.
 #include <gtest/gtest.h>
+#include "engine/render/particle_system.h"
 
 #include <string>
 
@@ -86,6 +87,8 @@ TEST(TrickBox, DropBoxShowsItsFaceWhenBumpedThenFallsOnTheHeroUnderIt) {
   ASSERT_TRUE(RunUntil(
       room, [&] { return box.State() == nubo::BoxState::None; }, 2));
   EXPECT_EQ(sprite->GetSprite()->name, "art/tricks#box-trick");
+  const auto* puff = box.GetObject().FindPath("Puff")->Find<engine::ParticleSystem>();
+  EXPECT_TRUE(puff->IsPlaying()) << "the trick shows itself with a puff";
   EXPECT_TRUE(RunUntil(
       room, [&] { return Hurt(room); }, 3))
       << "it falls on the hero standing under it";

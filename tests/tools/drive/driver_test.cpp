@@ -1,6 +1,8 @@
 // The driver runs scripts against the real game: answers on standard output, failures as "line N: why".
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "drive/driver.h"
@@ -47,6 +49,8 @@ TEST(Driver, FailuresNameTheirLine) {
       {"until NoSuchClass\n", "line 1: no component class named 'NoSuchClass'"},
       {"key Space sideways\n", "line 1: expected down or up, not 'sideways'"},
       {"touch 0 down 10\n", "line 1: usage: touch FINGER down|move|up X Y"},
+      {"level 1_The_Forest/99_Lv\n", "line 1: the catalogue has no level 1_The_Forest/99_Lv"},
+      {"level first\n", "line 1: expected a level number from 1 or MAP/LEVEL, not 'first'"},
   };
   for (const Case& c : cases) {
     const Result r = RunScript(c.script);
@@ -60,6 +64,34 @@ TEST(Driver, StatsCountFramesAndDumpListsObjects) {
   ASSERT_EQ(r.code, 0) << r.err;
   EXPECT_NE(r.out.find("\"frames\":10"), std::string::npos) << r.out;
   EXPECT_NE(r.out.find("\"path\""), std::string::npos) << r.out;
+}
+
+/// A PNG's width and height, from its header.
+std::pair<unsigned, unsigned> PngSize(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[24] = {};
+  in.read(reinterpret_cast<char*>(header), sizeof header);
+  const auto big = [&](int at) {
+    return (unsigned{header[at]} << 24) | (unsigned{header[at + 1]} << 16) | (unsigned{header[at + 2]} << 8) |
+           unsigned{header[at + 3]};
+  };
+  return {big(16), big(20)};
+}
+
+TEST(Driver, RoomDrawsTheHerosWholeRoomAndTheGameGoesOn) {
+  const std::string file = ::testing::TempDir() + "whole_room.png";
+  std::filesystem::remove(file);
+  nubo::DriverOptions options;
+  options.graphics = true;
+  nubo::Driver driver(options);
+  std::istringstream in("level 1_The_Forest/1_Lv\nroom " + file + " 200\nkey Right down\nwait 1\nshot " +
+                        file + ".after.png\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(driver.RunScript(in, out, err), 0) << err.str();
+  const auto [width, height] = PngSize(file);
+  EXPECT_EQ(height, 200u);
+  EXPECT_GT(width, 200u * 8) << "a level's main room is many views long";
+  EXPECT_NE(PngSize(file + ".after.png"), PngSize(file)) << "the screen is as it was";
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ class MissionBuilding : public MissionControl {
   engine::Routine FadeOut(engine::Ref<NuboControl> nubo);
   /// Waits out what is left of the sound, stops the fireworks and ends the hero's victory.
   engine::Routine EndVictory(engine::Ref<NuboControl> nubo);
+  /// The fireworks and their sound stop.
+  void StopFireworks() { isFirework = false; }
 
  private:
   engine::Routine AnimationFirework(engine::Ref<engine::ParticleSystem> effect);

@@ -6,8 +6,8 @@
 
 namespace nubo {
 
-/// A gate: one sprite shut, another open.
-class MissionGate final : public MissionBuilding {
+/// A gate: one sprite shut, another open. A gate with a story of its own retells AnimationVictory.
+class MissionGate : public MissionBuilding {
  public:
   /// Seconds the gate stands after opening or closing, and the pause while the hero is in the doorway.
   static constexpr float kSwingTime = 0.5f;
