@@ -17,6 +17,14 @@
 #include "enemy/boss/elder/gun_manager.h"
 #include "enemy/boss/elder/princess_control.h"
 #include "enemy/boss/elder/victory_move.h"
+#include "enemy/boss/evil_santa/evil_santa_control.h"
+#include "enemy/boss/evil_santa/evil_santa_gun.h"
+#include "enemy/boss/evil_santa/evil_santa_gun_bullet_item.h"
+#include "enemy/boss/evil_santa/evil_santa_gun_bullet_poison.h"
+#include "enemy/boss/evil_santa/evil_santa_intro.h"
+#include "enemy/boss/evil_santa/evil_santa_poison_control.h"
+#include "enemy/boss/evil_santa/evil_santa_skin.h"
+#include "enemy/boss/evil_santa/magic_call_creep_control.h"
 #include "enemy/boss/evil_snowman/evil_snowman_control.h"
 #include "enemy/boss/evil_snowman/evil_snowman_gun.h"
 #include "enemy/boss/evil_snowman/evil_snowman_intro.h"
@@ -143,6 +151,14 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<EvilSnowmanSkin>("EvilSnowmanSkin");
   registry.Add<EvilSnowmanGun>("EvilSnowmanGun");
   registry.Add<EvilSnowmanIntro>("EvilSnowmanIntro");
+  registry.Add<EvilSantaControl>("EvilSantaControl");
+  registry.Add<EvilSantaIntro>("EvilSantaIntro");
+  registry.Add<EvilSantaSkin>("EvilSantaSkin");
+  registry.Add<EvilSantaGun>("EvilSantaGun");
+  registry.Add<EvilSantaGunBulletItem>("EvilSantaGunBulletItem");
+  registry.Add<EvilSantaGunBulletPoison>("EvilSantaGunBulletPoison");
+  registry.Add<EvilSantaPoisonControl>("EvilSantaPoisonControl");
+  registry.Add<MagicCallCreepControl>("MagicCallCreepControl");
 }
 
 }  // namespace nubo
