@@ -97,6 +97,7 @@ inline const std::vector<BossRow>& Bosses() {
       {"RedDragon", "4_RedDragon", "0_Test"},
       {"ThunderDragon", "5_ThunderDragon", "0_Test"},
       {"Elder", "6_Elder", "0_Test", "elder_theme", true},
+      {"ScorpionMachine", "3_Scorpion", "0_Test"},
   };
   return rows;
 }
@@ -176,6 +177,13 @@ struct Arena {
   float GateX() const {
     const nubo::ElderNubo::MissionGate* gate = engine->FindFirst<nubo::ElderNubo::MissionGate>();
     return gate ? gate->GatePosition().x : 0;
+  }
+
+  /// The boss is in the middle of an attack: fighting, its patrol held.
+  bool Attacking() const {
+    const nubo::BossControl* boss = Boss();
+    const nubo::BossMove* mover = boss ? boss->Mover() : nullptr;
+    return boss && mover && boss->IsFighting() && !mover->IsAutoMove();
   }
 
   /// An error was logged.

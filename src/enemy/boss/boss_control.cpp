@@ -254,12 +254,12 @@ void BossControl::OnChangeDirect() {
   if (IsFighting()) isFire = true;
 }
 
-void BossControl::Update_ArmedAttack() {
+void BossControl::Update_ArmedAttack(float space) {
   if (!IsFighting() || !isFire) return;
   const NuboControl* hero = nubo.Get();
   if (!hero || !hero->IsPlaying()) return;
   const float d = DistanceAhead(*hero);
-  if (d > 0 && d < spaceFire) Run(AnimFire());
+  if (d > 0 && d < space) Run(AnimFire());
 }
 
 engine::Routine BossControl::AnimFire() {

@@ -102,7 +102,9 @@ class BossControl : public EnemyControl {
   /// Arms one attack for the patrol leg that begins (each turn, and once at fight start).
   void OnChangeDirect();
   /// Starts the attack when one is armed and the hero is ahead within `spaceFire`.
-  void Update_ArmedAttack();
+  void Update_ArmedAttack() { Update_ArmedAttack(spaceFire); }
+  /// The same within `space` units ahead, for a boss whose reach is a field of its own.
+  void Update_ArmedAttack(float space);
   /// The armed attack; its first step should disarm (`isFire` = false) and stop the mover.
   virtual engine::Routine AnimFire();
   void SetIsFire(bool fire) { isFire = fire; }

@@ -8,11 +8,9 @@
 
 namespace nubo {
 
-namespace {
-void PlayClip(const engine::AudioClip& clip) {
+void BossSkin::PlayClip(const engine::AudioClip& clip) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip, 1);
 }
-}  // namespace
 
 void BossSkin::Describe(engine::Fields& fields) {
   fields("camEffectGrrr", camEffectGrrr);
@@ -44,6 +42,8 @@ void BossSkin::Describe(engine::Fields& fields) {
   fields("eventFire", eventFire);
   fields("enableFootStep", enableFootStep);
   fields("fireOnce", fireOnce);
+  fields("idleAfterIntro", idleAfterIntro);
+  fields("screamOnDie", screamOnDie);
   fields("trackNormal", trackNormal);
   fields("trackProtect", trackProtect);
   fields("trackAttack", trackAttack);
@@ -92,6 +92,12 @@ void BossSkin::PlayGrounded(const std::string& animation, bool events) {
   isFly = false;
 }
 
+float BossSkin::PlayThenIdle(const std::string& animation, bool events) {
+  const float length = Play(animation, false, events);
+  if (engine::Skeleton* skeleton = SkeAnim()) skeleton->QueueAnimation(trackNormal, animIdle, true);
+  return length;
+}
+
 void BossSkin::SetAnim_IntroIdle() {
   if (!animIntroIdle.empty()) Play(animIntroIdle, true, false);
 }
@@ -99,7 +105,7 @@ void BossSkin::SetAnim_IntroIdle() {
 float BossSkin::SetAnim_Intro() {
   if (animIntro.empty()) return 0;
   PlayClip(clipIntro);
-  return Play(animIntro, false, true);
+  return idleAfterIntro ? PlayThenIdle(animIntro, true) : Play(animIntro, false, true);
 }
 
 void BossSkin::Set_TimeScale(float timeScale) {
@@ -141,7 +147,7 @@ float BossSkin::SetAnim_Fire2(std::function<void()> fire) {
   return Play(animAttack2, false, true);
 }
 
-float BossSkin::SetAnim_Attack() { return Play(animAttack2, false, false); }
+float BossSkin::SetAnim_Attack() { return Play(animAttack2, false, true); }
 
 void BossSkin::SetAnim_BeginProtect() {
   if (engine::Skeleton* skeleton = SkeAnim()) skeleton->SetAnimation(trackProtect, animHurt, true);
@@ -153,7 +159,7 @@ void BossSkin::SetAnim_EndProtect() {
 
 float BossSkin::SetAnim_Die() {
   PlayClip(clipDie);
-  Play_ScreamEffect();
+  if (screamOnDie) Play_ScreamEffect();
   engine::Skeleton* skeleton = SkeAnim();
   if (!isFly || !skeleton || animFlyDown.empty()) return Play(animDie, false, true);
   // It lands, then dies; the sequence waits for both.

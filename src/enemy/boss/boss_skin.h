@@ -24,8 +24,9 @@ class CameraFollow;
 /// on; each fire event plays the fire sound and calls the last callback given to SetAnim_Fire (only
 /// once with `fireOnce`). A boss with a `trackAttack` of its own plays its fire, roar and triumph
 /// there over the body, and the track clears when each ends. A boss that flies takes off with
-/// SetAnim_Fly and lands before it stands, walks or dies.
-class BossSkin final : public engine::Component {
+/// SetAnim_Fly and lands before it stands, walks or dies. A boss with moves of its own extends it
+/// with their animations and events.
+class BossSkin : public engine::Component {
  public:
   /// Seconds a roar or the death shakes the screen.
   static constexpr float kScreamShake = 1.5f;
@@ -49,7 +50,7 @@ class BossSkin final : public engine::Component {
   float SetAnim_Fire(std::function<void()> onFire);
   /// A second throw, of a boss that alternates two; its fire events call `onFire` alike.
   float SetAnim_Fire2(std::function<void()> onFire);
-  /// The close attack.
+  /// The close attack, with its events.
   float SetAnim_Attack();
   void SetAnim_BeginProtect();
   void SetAnim_EndProtect();
@@ -66,16 +67,23 @@ class BossSkin final : public engine::Component {
   /// Shown in the air.
   bool IsFly() const { return isFly; }
 
- private:
+ protected:
+  static void PlayClip(const engine::AudioClip& clip);
+  /// Plays on `track`; answers the animation's length. With `events` the animation's events reach
+  /// Entry_Event.
   float Play(const std::string& animation, bool loop, bool events, int track);
   float Play(const std::string& animation, bool loop, bool events) {
     return Play(animation, loop, events, trackNormal);
   }
+  /// The same once on the body track, with the idle pose queued after it.
+  float PlayThenIdle(const std::string& animation, bool events);
+  virtual void Entry_Event(const engine::SkeletonEvent& event);
+
+ private:
   /// A one-shot on the attack track, cleared after it.
   float PlayAttack(const std::string& animation, bool events);
   /// Lands first when in the air; then loops `animation`.
   void PlayGrounded(const std::string& animation, bool events);
-  void Entry_Event(const engine::SkeletonEvent& event);
 
   engine::Ref<CamEffect> camEffectGrrr;
   engine::Ref<engine::ParticleSystem> screamEffect;
@@ -87,7 +95,9 @@ class BossSkin final : public engine::Component {
   engine::AudioClip clipIntro, clipFootStep, clipRun, clipGrrr, clipFire, clipHappy, clipDie;
   std::string eventFootStep = "footstep", eventRun = "run", eventFire = "fire";
   bool enableFootStep = true;
-  bool fireOnce = false;  // a fire event forgets its callback once it has called it
+  bool fireOnce = false;        // a fire event forgets its callback once it has called it
+  bool idleAfterIntro = false;  // the entrance settles into the idle pose
+  bool screamOnDie = true;      // the death shakes the screen and throws the roar's sparks
   int trackNormal = 0, trackProtect = 1;
   int trackAttack = -1;  // the fire, roar and triumph's own track; below 0, the body's
   bool isFly = false;
