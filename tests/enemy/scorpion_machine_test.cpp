@@ -28,6 +28,10 @@ const boss_testing::BossRow& Scorpion() {
 /// own rules are seen.
 struct ScorpionFight {
   ScorpionFight() {
+    if (!arena.Intro()) {
+      ADD_FAILURE() << "the arena has no boss";
+      return;
+    }
     EXPECT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
     arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);
     boss = dynamic_cast<nubo::ScorpionMachineControl*>(arena.Boss());
