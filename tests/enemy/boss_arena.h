@@ -179,8 +179,9 @@ struct Arena {
     return gate ? gate->GatePosition().x : 0;
   }
 
-  /// The boss is in the middle of an attack: fighting, its patrol held.
+  /// The boss is in the middle of an attack: missiles in the air, or fighting with its patrol held.
   bool Attacking() const {
+    if (Missiles() > 0) return true;
     const nubo::BossControl* boss = Boss();
     const nubo::BossMove* mover = boss ? boss->Mover() : nullptr;
     return boss && mover && boss->IsFighting() && !mover->IsAutoMove();
