@@ -40,6 +40,9 @@
 #include "enemy/boss/reddragon/red_dragon_control.h"
 #include "enemy/boss/reddragon/red_dragon_move.h"
 #include "enemy/boss/reveal_intro.h"
+#include "enemy/boss/scorpion_machine/scorpion_machine_control.h"
+#include "enemy/boss/scorpion_machine/scorpion_machine_intro.h"
+#include "enemy/boss/scorpion_machine/scorpion_machine_skin.h"
 #include "enemy/boss/skullcrawler/skullcrawler_control.h"
 #include "enemy/boss/thunderdragon/thunder_dragon_control.h"
 #include "enemy/boss/thunderdragon/thunder_dragon_move.h"
@@ -159,6 +162,9 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<EvilSantaGunBulletPoison>("EvilSantaGunBulletPoison");
   registry.Add<EvilSantaPoisonControl>("EvilSantaPoisonControl");
   registry.Add<MagicCallCreepControl>("MagicCallCreepControl");
+  registry.Add<ScorpionMachineControl>("ScorpionMachineControl");
+  registry.Add<ScorpionMachineSkin>("ScorpionMachineSkin");
+  registry.Add<ScorpionMachineIntro>("ScorpionMachineIntro");
 }
 
 }  // namespace nubo

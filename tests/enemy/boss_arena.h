@@ -107,6 +107,7 @@ inline const std::vector<BossRow>& Bosses() {
       {"Gorrila", "4_Lv", "1_The_Forest"},
       {"EvilSnowman", "4_Lv", "3_The_Snow"},
       {"EvilSanta", "8_Lv", "3_The_Snow"},
+      {"ScorpionMachine", "3_Scorpion", "0_Test"},
   };
   return rows;
 }
@@ -201,6 +202,14 @@ struct Arena {
   float GateX() const {
     const nubo::ElderNubo::MissionGate* gate = engine->FindFirst<nubo::ElderNubo::MissionGate>();
     return gate ? gate->GatePosition().x : 0;
+  }
+
+  /// The boss is in the middle of an attack: missiles in the air, or fighting with its patrol held.
+  bool Attacking() const {
+    if (Missiles() > 0) return true;
+    const nubo::BossControl* boss = Boss();
+    const nubo::BossMove* mover = boss ? boss->Mover() : nullptr;
+    return boss && mover && boss->IsFighting() && !mover->IsAutoMove();
   }
 
   /// An error was logged.
