@@ -13,8 +13,9 @@ namespace engine {
 namespace {
 
 constexpr const char* kDrawModeNames[] = {"Simple", "Sliced", "Tiled"};
-// A tiled sprite stops repeating past this many copies a side: a wrong size should not stall a frame.
-constexpr int kMaxTilesPerSide = 256;
+// A tiled sprite stops repeating past this many copies in all: a wrong size should not stall a
+// frame. A long room's floor, a strip of a few thousand tiles, stays whole.
+constexpr long kMaxTiles = 1L << 16;
 // Tiles narrower than this (world units) are left out; they would only show as seams.
 constexpr float kMinTile = 1e-4f;
 
@@ -82,8 +83,11 @@ void Sliced(Mesh& mesh, const Sprite& s, const Rect& r) {
 void Tiled(Mesh& mesh, const Sprite& s, const Rect& r) {
   const Vec2 tile = s.Size();
   if (tile.x <= kMinTile || tile.y <= kMinTile) return;
-  const int columns = std::min(kMaxTilesPerSide, static_cast<int>(std::ceil(r.w / tile.x - kMinTile)));
-  const int rows = std::min(kMaxTilesPerSide, static_cast<int>(std::ceil(r.h / tile.y - kMinTile)));
+  const long wanted = static_cast<long>(std::ceil(std::min(r.w / tile.x, float{kMaxTiles}) - kMinTile));
+  const int columns = static_cast<int>(std::min(kMaxTiles, std::max(0L, wanted)));
+  const long rowsWanted = static_cast<long>(std::ceil(std::min(r.h / tile.y, float{kMaxTiles}) - kMinTile));
+  const int rows =
+      static_cast<int>(std::min(columns > 0 ? kMaxTiles / columns : 0, std::max(0L, rowsWanted)));
   const float vTop = s.uv.y;
   for (int row = 0; row < rows; ++row) {
     const float top = r.YMax() - static_cast<float>(row) * tile.y;

@@ -91,6 +91,15 @@ TEST_F(RenderSprite, TiledRepeatsFromTheTopLeftAndCutsTheLastTiles) {
   EXPECT_EQ(r.Bounds(), (Rect{-1.25f, 0, 2.5f, 1.5f}));
 }
 
+TEST_F(RenderSprite, ATiledStripAsLongAsARoomStaysWholeButAWrongSizeIsCut) {
+  SpriteRenderer& r = Make("art/test#red");
+  r.SetDrawMode(DrawMode::Tiled);
+  r.SetSize({300, 1});  // a floor three hundred tiles long
+  EXPECT_EQ(Emitted(r).Indices().size(), 6u * 300);
+  r.SetSize({1e7f, 1e7f});
+  EXPECT_LE(Emitted(r).Indices().size(), 6u * 65536) << "a wrong size draws a bounded number of tiles";
+}
+
 TEST_F(RenderSprite, FlipAndNegativeScaleMirrorAboutThePivot) {
   SpriteRenderer& r = Make("art/test#frame");  // pivot bottom left, 1.5 units
   r.GetObject().SetPosition({2, 1});
