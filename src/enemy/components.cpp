@@ -17,6 +17,18 @@
 #include "enemy/boss/elder/gun_manager.h"
 #include "enemy/boss/elder/princess_control.h"
 #include "enemy/boss/elder/victory_move.h"
+#include "enemy/boss/evil_santa/evil_santa_control.h"
+#include "enemy/boss/evil_santa/evil_santa_gun.h"
+#include "enemy/boss/evil_santa/evil_santa_gun_bullet_item.h"
+#include "enemy/boss/evil_santa/evil_santa_gun_bullet_poison.h"
+#include "enemy/boss/evil_santa/evil_santa_intro.h"
+#include "enemy/boss/evil_santa/evil_santa_poison_control.h"
+#include "enemy/boss/evil_santa/evil_santa_skin.h"
+#include "enemy/boss/evil_santa/magic_call_creep_control.h"
+#include "enemy/boss/evil_snowman/evil_snowman_control.h"
+#include "enemy/boss/evil_snowman/evil_snowman_gun.h"
+#include "enemy/boss/evil_snowman/evil_snowman_intro.h"
+#include "enemy/boss/evil_snowman/evil_snowman_skin.h"
 #include "enemy/boss/gorrila/gorrila_chieng_gun.h"
 #include "enemy/boss/gorrila/gorrila_control.h"
 #include "enemy/boss/gorrila/gorrila_intro.h"
@@ -28,6 +40,9 @@
 #include "enemy/boss/reddragon/red_dragon_control.h"
 #include "enemy/boss/reddragon/red_dragon_move.h"
 #include "enemy/boss/reveal_intro.h"
+#include "enemy/boss/scorpion_machine/scorpion_machine_control.h"
+#include "enemy/boss/scorpion_machine/scorpion_machine_intro.h"
+#include "enemy/boss/scorpion_machine/scorpion_machine_skin.h"
 #include "enemy/boss/skullcrawler/skullcrawler_control.h"
 #include "enemy/boss/thunderdragon/thunder_dragon_control.h"
 #include "enemy/boss/thunderdragon/thunder_dragon_move.h"
@@ -135,6 +150,21 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<GorrilaChiengBullet>("GorrilaChiengBullet");
   registry.Add<GorrilaNemDoGun>("GorrilaNemDoGun");
   registry.Add<GorrilaNemDoBullet>("GorrilaNemDoBullet");
+  registry.Add<EvilSnowmanControl>("EvilSnowmanControl");
+  registry.Add<EvilSnowmanSkin>("EvilSnowmanSkin");
+  registry.Add<EvilSnowmanGun>("EvilSnowmanGun");
+  registry.Add<EvilSnowmanIntro>("EvilSnowmanIntro");
+  registry.Add<EvilSantaControl>("EvilSantaControl");
+  registry.Add<EvilSantaIntro>("EvilSantaIntro");
+  registry.Add<EvilSantaSkin>("EvilSantaSkin");
+  registry.Add<EvilSantaGun>("EvilSantaGun");
+  registry.Add<EvilSantaGunBulletItem>("EvilSantaGunBulletItem");
+  registry.Add<EvilSantaGunBulletPoison>("EvilSantaGunBulletPoison");
+  registry.Add<EvilSantaPoisonControl>("EvilSantaPoisonControl");
+  registry.Add<MagicCallCreepControl>("MagicCallCreepControl");
+  registry.Add<ScorpionMachineControl>("ScorpionMachineControl");
+  registry.Add<ScorpionMachineSkin>("ScorpionMachineSkin");
+  registry.Add<ScorpionMachineIntro>("ScorpionMachineIntro");
 }
 
 }  // namespace nubo

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,8 @@
 #include "engine/assets/prefab.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics.h"
+#include "engine/physics/rigidbody.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_loader.h"
@@ -101,6 +105,9 @@ inline const std::vector<BossRow>& Bosses() {
       {"Elder", "6_Elder", "0_Test", "elder_theme", true},
       {"Mushroom", "7_Mushroom", "0_Test"},
       {"Gorrila", "4_Lv", "1_The_Forest"},
+      {"EvilSnowman", "4_Lv", "3_The_Snow"},
+      {"EvilSanta", "8_Lv", "3_The_Snow"},
+      {"ScorpionMachine", "3_Scorpion", "0_Test"},
   };
   return rows;
 }
@@ -166,24 +173,43 @@ struct Arena {
   }
   int Score() const { return control->GetGameProperties()->CurrentScore(); }
   int Coins() const { return control->GetGameProperties()->CurrentCoin(); }
-  /// Every boss projectile in flight or bursting.
+  /// Every boss projectile in flight, bursting or lying on the floor: the missiles and the elder's
+  /// bullets, and whatever else a boss throws on the enemy-bullet layer.
   int Missiles() const {
     std::vector<nubo::BossMissile*> missiles;
     std::vector<nubo::ElderBullet*> bullets;
     std::vector<nubo::GorrilaChiengBullet*> gongs;
     std::vector<nubo::GorrilaNemDoBullet*> logs;
+    std::vector<engine::Rigidbody*> bodies;
     for (const auto& root : engine->Roots()) {
       root->FindAllInChildren(missiles, false);
       root->FindAllInChildren(bullets, false);
       root->FindAllInChildren(gongs, false);
       root->FindAllInChildren(logs, false);
+      root->FindAllInChildren(bodies, false);
     }
-    return static_cast<int>(missiles.size() + bullets.size() + gongs.size() + logs.size());
+    std::set<const engine::Object*> all;
+    for (const nubo::BossMissile* missile : missiles) all.insert(&missile->GetObject());
+    for (const nubo::ElderBullet* bullet : bullets) all.insert(&bullet->GetObject());
+    for (const nubo::GorrilaChiengBullet* gong : gongs) all.insert(&gong->GetObject());
+    for (const nubo::GorrilaNemDoBullet* log : logs) all.insert(&log->GetObject());
+    const int layer = engine->Physics().LayerIndex("EnemyBullet");
+    for (const engine::Rigidbody* body : bodies)
+      if (body->GetObject().Layer() == layer) all.insert(&body->GetObject());
+    return static_cast<int>(all.size());
   }
   /// The x of the room's gate a boss comes out of.
   float GateX() const {
     const nubo::ElderNubo::MissionGate* gate = engine->FindFirst<nubo::ElderNubo::MissionGate>();
     return gate ? gate->GatePosition().x : 0;
+  }
+
+  /// The boss is in the middle of an attack: missiles in the air, or fighting with its patrol held.
+  bool Attacking() const {
+    if (Missiles() > 0) return true;
+    const nubo::BossControl* boss = Boss();
+    const nubo::BossMove* mover = boss ? boss->Mover() : nullptr;
+    return boss && mover && boss->IsFighting() && !mover->IsAutoMove();
   }
 
   /// An error was logged.

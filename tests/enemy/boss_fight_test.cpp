@@ -135,7 +135,7 @@ TEST_P(BossLifeTest, AWinPaysAndReleases) {
   EXPECT_EQ(arena.Score() - score, arena.Boss()->RewardScore());
   arena.Frames(120);  // the last coins fly to the counter
   EXPECT_EQ(arena.Coins() - coins, arena.Boss()->RewardCoin());
-  EXPECT_NE(arena.Music().find(roomMusic), std::string::npos) << arena.Music();
+  EXPECT_EQ(arena.Music(), roomMusic);
   nubo::NuboControl& hero = *arena.Hero();
   EXPECT_LT(hero.GetNuboPropeties()->MapLeft(), arena.Intro()->BattlePoint() - arena.Intro()->CamWidth());
   // The hero's own game over is his again.
@@ -213,7 +213,7 @@ struct Leaving {
 
 class BossLeaveTest : public testing::TestWithParam<std::tuple<BossRow, Leaving>> {};
 
-// A time-out, a replay or going home in the middle of a volley leaves no boss fight behind: no
+// A time-out, a replay or going home in the middle of an attack leaves no boss fight behind: no
 // missile, no boss music, no lock, no error.
 TEST_P(BossLeaveTest, LeavesNothingBehind) {
   const auto& [row, leaving] = GetParam();
@@ -221,7 +221,8 @@ TEST_P(BossLeaveTest, LeavesNothingBehind) {
   ASSERT_NE(arena.Intro(), nullptr);
   ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
   arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);
-  ASSERT_TRUE(arena.RunUntil([&] { return arena.Missiles() > 0; }, 20)) << "the boss never fired";
+  ASSERT_TRUE(arena.RunUntil([&] { return arena.Attacking(); }, 20)) << "the boss never attacked";
+  arena.Frames(45);  // into the attack: a volley in the air, a dash under way
   leaving.leave(arena);
   arena.Frames(60 * 8);
   EXPECT_FALSE(arena.Logged()) << arena.FirstError();

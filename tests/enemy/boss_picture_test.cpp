@@ -1,5 +1,5 @@
 // A picture of each shipped boss in the middle of its fight, drawn offscreen in its arena: the
-// hero at his mark, the boss firing at him.
+// hero at his mark, the boss attacking him.
 
 #include <filesystem>
 
@@ -14,8 +14,8 @@ TEST(BossPicture, MidFight) {
     ASSERT_NE(arena.Intro(), nullptr) << row.name;
     ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth())) << row.name;
     arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);
-    ASSERT_TRUE(arena.RunUntil([&] { return arena.Missiles() > 0; }, 20)) << row.name;
-    arena.Frames(20);  // the missile on its way
+    ASSERT_TRUE(arena.RunUntil([&] { return arena.Attacking(); }, 20)) << row.name;
+    arena.Frames(45);  // into the attack: a missile on its way, a dash's mark on the ground
     const std::string file = ::testing::TempDir() + "boss_picture_" + row.name + ".png";
     arena.engine->RunFrame(true);
     ASSERT_TRUE(arena.engine->Renderer().Screenshot(file));

@@ -69,6 +69,11 @@ const std::vector<Action>& Actions() {
   return kActions;
 }
 
+/// The score a node in a cut scene has before its time counts: ahead of every other.
+constexpr double kCutSceneFirst = -1e6;
+/// The action a node in a cut scene is expanded by: the longest, so that the scene passes quickly.
+constexpr std::size_t kCutSceneAction = 7;
+
 int Frames(const Action& action) {
   int frames = 0;
   for (const Press& press : action) frames += press.frames;
@@ -117,7 +122,8 @@ struct Slot {
   Status status;
   int parent, action;
   int room, distance;
-  int bossHits;  // stomps still needed by the live bosses of the level
+  int bossHits;   // stomps still needed by the live bosses of the level
+  bool cutScene;  // the hero takes no input: a boss's entrance runs
   float x, y;
   pid_t pid;
 };
@@ -140,6 +146,7 @@ void Evaluate(engine::Engine& game, const RouteMap& route, Slot& slot) {
     return;
   }
   slot.status = Status::Alive;
+  slot.cutScene = !hero->IsEnableInput();
   const MapControl* map = hero->CurrentMap();
   slot.room = map ? route.RoomIndex(map->GetObject().Name()) : -1;
   const engine::Vec2 local = hero->Position() - (map ? map->GetObject().Position() : engine::Vec2{});
@@ -192,6 +199,12 @@ struct NodeContext {
     next.parent = id;
     next.action = static_cast<int>(a);
     next.pid = 0;
+    // While a cut scene holds the hero no key counts: one child, the longest press, stands for all.
+    if (slot.cutScene && a != kCutSceneAction) {
+      next.status = Status::Dead;
+      Notify(context.notify, child);
+      continue;
+    }
     std::vector<std::string> lines;
     const unsigned after = Play(keys, actions[a], lines);
     const pid_t pid = fork();
@@ -213,6 +226,7 @@ struct Known {
   int parent = -1, action = -1;
   unsigned keys = 0;
   double seconds = 0;
+  double scoredSeconds = 0;  // play time the score counts: not the cut scenes, which no key shortens
 };
 
 std::string ScriptOf(const std::string& start, const std::vector<Known>& known, int id) {
@@ -347,8 +361,9 @@ SolveResult Solve(const SolveOptions& options) {
         const Known& parent = known[static_cast<std::size_t>(slot.parent)];
         std::vector<std::string> unused;
         node.keys = Play(parent.keys, Actions()[static_cast<std::size_t>(slot.action)], unused);
-        node.seconds =
-            parent.seconds + Frames(Actions()[static_cast<std::size_t>(slot.action)]) / kFramesPerSecond;
+        const double step = Frames(Actions()[static_cast<std::size_t>(slot.action)]) / kFramesPerSecond;
+        node.seconds = parent.seconds + step;
+        node.scoredSeconds = parent.scoredSeconds + (slot.cutScene ? 0 : step);
       }
       if (slot.status == Status::Won) {
         best = id;
@@ -365,7 +380,8 @@ SolveResult Solve(const SolveOptions& options) {
         continue;
       }
       const int togo = slot.distance + kBossHitTiles * slot.bossHits;
-      frontier.emplace(togo + kSecondWeight * node.seconds, id);
+      // A cut scene is played through first: none of it is the search's to choose.
+      frontier.emplace((slot.cutScene ? kCutSceneFirst : togo) + kSecondWeight * node.scoredSeconds, id);
       if (togo < bestDistance) {
         bestDistance = togo;
         if (options.verbose)

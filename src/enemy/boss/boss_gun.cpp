@@ -16,14 +16,21 @@ engine::Vec2 BossGun::FirePoint() const {
   return boss ? boss->FirePoint() : Position();
 }
 
+engine::Vec2 BossGun::Aim(const NuboControl* nubo, engine::Vec2 at) const {
+  const BossControl* boss = bossControl.Get();
+  if (!boss) return at;
+  const float x = boss->Position().x;
+  const bool right = boss->Direction() == DirectionState::Right;
+  const bool behind = nubo && (right ? nubo->Position().x < x : nubo->Position().x > x);
+  if (nubo && !nubo->IsDie() && !behind) return nubo->Position();
+  return {at.x + (right ? kStraightReach : -kStraightReach), at.y};
+}
+
 void BossGun::OnFire(float camLeft, float camRight) {
   const BossControl* boss = bossControl.Get();
   if (!boss) return;
   BossMissile* bullet = Pooling_Create(FirePoint(), boss->GetObject().Parent());
-  if (!bullet) return;
-  const engine::Vec2 at = bullet->Position();
-  const float reach = boss->Direction() == DirectionState::Right ? kStraightReach : -kStraightReach;
-  Launch(*bullet, {at.x + reach, at.y}, camLeft, camRight);
+  if (bullet) Launch(*bullet, Aim(nullptr, bullet->Position()), camLeft, camRight);
 }
 
 void BossGun::OnFire(engine::Vec2 taget, float camLeft, float camRight) {
@@ -36,12 +43,8 @@ void BossGun::OnFire(engine::Vec2 taget, float camLeft, float camRight) {
 void BossGun::OnFire_Aimed(const NuboControl* nubo, float camLeft, float camRight) {
   const BossControl* boss = bossControl.Get();
   if (!boss) return;
-  const float heroX = nubo ? nubo->Position().x : 0, x = boss->Position().x;
-  const bool behind = boss->Direction() == DirectionState::Left ? heroX > x : heroX < x;
-  if (!nubo || nubo->IsDie() || behind)
-    OnFire(camLeft, camRight);
-  else
-    OnFire(nubo->Position(), camLeft, camRight);
+  BossMissile* bullet = Pooling_Create(FirePoint(), boss->GetObject().Parent());
+  if (bullet) Launch(*bullet, Aim(nubo, bullet->Position()), camLeft, camRight);
 }
 
 void BossGun::SetFire(engine::Vec2 position, float camLeft, float camRight) {

@@ -15,8 +15,9 @@ class NuboControl;
 
 /// Launches the boss's missiles, aimed or straight ahead, with the flight range made from the
 /// arena's edges. Spent missiles come back here: up to `maxPooling` are kept, inactive, the oldest
-/// handed out first; the rest are destroyed.
-class BossGun final : public engine::Component {
+/// handed out first; the rest are destroyed. A boss whose missiles are made before they fly derives
+/// from it.
+class BossGun : public engine::Component {
  public:
   /// How far ahead of itself a straight missile aims.
   static constexpr float kStraightReach = 20;
@@ -48,8 +49,13 @@ class BossGun final : public engine::Component {
   float Bounciness() const { return bounciness; }
   std::size_t Spares() const { return trashBullet.size(); }
 
- private:
+ protected:
   void Launch(BossMissile& bullet, engine::Vec2 taget, float camLeft, float camRight);
+  /// Where a missile leaving `at` goes by the shared aim rule: at the hero, or straight ahead of the
+  /// boss when he is dead, missing or behind it.
+  engine::Vec2 Aim(const NuboControl* nubo, engine::Vec2 at) const;
+
+ private:
   engine::Vec2 FirePoint() const;
 
   engine::Ref<BossControl> bossControl;

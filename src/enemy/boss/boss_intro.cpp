@@ -73,6 +73,7 @@ void BossIntro::Abandon() {
   }
   if (CameraFollow* camera = map ? map->Camera() : nullptr)
     if (!cameraLockedBefore) camera->Set_UnLockPosition();
+  OnAbandon();
 }
 
 engine::Routine BossIntro::WalkNubo(engine::Ref<NuboControl> nubo, float x, DirectionState facing) {

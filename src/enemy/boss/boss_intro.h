@@ -53,6 +53,9 @@ class BossIntro : public engine::Component {
   void EndIntro(NuboControl& nubo);
   /// The camera glides to the arena's centre.
   void LockCamera();
+  /// After an abandoned intro has put boss, camera and hero back: what the template changed beyond
+  /// them (props it showed, music it stopped) goes back too.
+  virtual void OnAbandon() {}
 
  private:
   void Update_Intro();

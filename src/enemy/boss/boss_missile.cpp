@@ -28,6 +28,7 @@ void Show(engine::ParticleSystem* effect, bool on) {
 
 void BossMissile::Init() {
   isEnable = false;
+  rangeTop = kNoTop;
   Show(explosionEffect.Get(), false);
   Show(missileEffect.Get(), true);
 }
@@ -66,8 +67,8 @@ void BossMissile::Update_Move() {
     velocity = std::min(velocity + velocityAcceleration * dt, velocityMax);
   else
     velocity = std::max(-velocityMax, velocity - velocityAcceleration * dt);
-  const float x = Position().x;
-  if (x < rangeLeft || x > rangeRight) SetDestroy();
+  const engine::Vec2 at = Position();
+  if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop) SetDestroy();
 }
 
 void BossMissile::OnTriggerEnter(engine::Collider& other) {

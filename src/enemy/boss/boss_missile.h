@@ -1,6 +1,8 @@
 #pragma once
 /// The straight missile that most shooting bosses fire.
 
+#include <limits>
+
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -12,13 +14,16 @@ class BossControl;
 class BossGun;
 
 /// Flies along its own x axis, speeding up to `velocityMax`, and explodes on the hero (hurting
-/// him unless he is mega), on another enemy (which takes `dame`), on ground, or beyond its range.
-/// Once exploded it goes back to its gun, or is destroyed when the gun is gone. A projectile that
-/// flies otherwise but meets and bursts alike retells its launch, its flight and its ground.
+/// him unless he is mega), on another enemy (which takes `dame`), on ground, or beyond its range
+/// (its sides, and a top where its boss sets one). Once exploded it goes back to its gun, or is
+/// destroyed when the gun is gone. A projectile that flies otherwise but meets and bursts alike
+/// retells its launch, its flight and its ground.
 class BossMissile : public engine::Component {
  public:
   /// Degrees in a radian.
   static constexpr float kDegrees = 57.29578f;
+  /// The top of a missile's range when its boss sets none.
+  static constexpr float kNoTop = std::numeric_limits<float>::infinity();
 
   void Describe(engine::Fields& fields) override {
     fields("missileEffect", missileEffect);
@@ -38,6 +43,8 @@ class BossMissile : public engine::Component {
   /// Flying toward `taget`.
   void Run(BossGun* gun, engine::Vec2 taget, float velocity, float velocityAcceleration, float rangeLeft,
            float rangeRight);
+  /// A missile that rises above `top` is removed as one that leaves its range.
+  void SetRangeTop(float top) { rangeTop = top; }
   /// Turns its x axis toward `taget`.
   void LockAt(engine::Vec2 taget);
   void SetDestroy();
@@ -55,6 +62,7 @@ class BossMissile : public engine::Component {
 
   float velocity = 0, velocityAcceleration = 0;  // units per second, and per second each second
   float rangeLeft = 0, rangeRight = 0;
+  float rangeTop = kNoTop;
 
  private:
   void Launch(BossGun* gun, float velocity, float velocityAcceleration, float rangeLeft, float rangeRight);

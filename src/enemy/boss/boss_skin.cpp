@@ -8,11 +8,9 @@
 
 namespace nubo {
 
-namespace {
-void PlayClip(const engine::AudioClip& clip) {
+void BossSkin::PlayClip(const engine::AudioClip& clip) {
   if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clip, 1);
 }
-}  // namespace
 
 void BossSkin::Describe(engine::Fields& fields) {
   fields("camEffectGrrr", camEffectGrrr);
@@ -47,6 +45,8 @@ void BossSkin::Describe(engine::Fields& fields) {
   fields("shakeOnFootStep", shakeOnFootStep);
   fields("loopGrrr", loopGrrr);
   fields("shakeOnGrrr", shakeOnGrrr);
+  fields("idleAfterIntro", idleAfterIntro);
+  fields("screamOnDie", screamOnDie);
   fields("trackNormal", trackNormal);
   fields("trackProtect", trackProtect);
   fields("trackAttack", trackAttack);
@@ -76,6 +76,14 @@ float BossSkin::Play(const std::string& animation, bool loop, bool events, int t
   return started.Length();
 }
 
+float BossSkin::Queue(const std::string& animation, bool events) {
+  engine::Skeleton* skeleton = SkeAnim();
+  if (!skeleton) return 0;
+  engine::Started started = skeleton->QueueAnimation(trackNormal, animation, false);
+  if (events) started.OnEvent(*this, [this](const engine::SkeletonEvent& event) { Entry_Event(event); });
+  return started.Length();
+}
+
 float BossSkin::PlayAttack(const std::string& animation, bool events) {
   if (trackAttack < 0 || trackAttack == trackNormal) return Play(animation, false, events);
   const float length = Play(animation, false, events, trackAttack);
@@ -95,6 +103,12 @@ void BossSkin::PlayGrounded(const std::string& animation, bool events) {
   isFly = false;
 }
 
+float BossSkin::PlayThenIdle(const std::string& animation, bool events) {
+  const float length = Play(animation, false, events);
+  if (engine::Skeleton* skeleton = SkeAnim()) skeleton->QueueAnimation(trackNormal, animIdle, true);
+  return length;
+}
+
 void BossSkin::SetAnim_IntroIdle() {
   if (!animIntroIdle.empty()) Play(animIntroIdle, true, false);
 }
@@ -102,7 +116,7 @@ void BossSkin::SetAnim_IntroIdle() {
 float BossSkin::SetAnim_Intro() {
   if (animIntro.empty()) return 0;
   PlayClip(clipIntro);
-  return Play(animIntro, false, true);
+  return idleAfterIntro ? PlayThenIdle(animIntro, true) : Play(animIntro, false, true);
 }
 
 void BossSkin::Set_TimeScale(float timeScale) {
@@ -144,7 +158,7 @@ float BossSkin::SetAnim_Fire2(std::function<void()> fire) {
   return Play(animAttack2, false, true);
 }
 
-float BossSkin::SetAnim_Attack() { return Play(animAttack2, false, false); }
+float BossSkin::SetAnim_Attack() { return Play(animAttack2, false, true); }
 
 void BossSkin::SetAnim_BeginProtect() {
   if (engine::Skeleton* skeleton = SkeAnim()) skeleton->SetAnimation(trackProtect, animHurt, true);
@@ -156,7 +170,7 @@ void BossSkin::SetAnim_EndProtect() {
 
 float BossSkin::SetAnim_Die() {
   PlayClip(clipDie);
-  Play_ScreamEffect();
+  if (screamOnDie) Play_ScreamEffect();
   engine::Skeleton* skeleton = SkeAnim();
   if (!isFly || !skeleton || animFlyDown.empty()) return Play(animDie, false, true);
   // It lands, then dies; the sequence waits for both.

@@ -26,15 +26,16 @@ class CameraFollow;
 /// `trackAttack` of its own plays its fire, roar and triumph there over the body, and the track
 /// clears when each ends; a boss whose roar loops (`loopGrrr`) plays it on the body and gets the
 /// length of one cycle. A boss that flies takes off with SetAnim_Fly and lands before it stands,
-/// walks or dies.
-class BossSkin final : public engine::Component {
+/// walks or dies. A revealed boss may settle into its idle pose after the entrance
+/// (`idleAfterIntro`). A boss with events or moves of its own derives from it.
+class BossSkin : public engine::Component {
  public:
   /// Seconds a roar or the death shakes the screen.
   static constexpr float kScreamShake = 1.5f;
 
   void Describe(engine::Fields& fields) override;
 
-  void Init(CameraFollow* camFollow);
+  virtual void Init(CameraFollow* camFollow);
   /// The pose before a reveal; nothing when the rig has none.
   void SetAnim_IntroIdle();
   /// The entrance once revealed, with its sound; answers its length (0 without one).
@@ -51,7 +52,7 @@ class BossSkin final : public engine::Component {
   float SetAnim_Fire(std::function<void()> onFire);
   /// A second throw, of a boss that alternates two; its fire events call `onFire` alike.
   float SetAnim_Fire2(std::function<void()> onFire);
-  /// The close attack.
+  /// The close attack, with its events.
   float SetAnim_Attack();
   void SetAnim_BeginProtect();
   void SetAnim_EndProtect();
@@ -68,16 +69,26 @@ class BossSkin final : public engine::Component {
   /// Shown in the air.
   bool IsFly() const { return isFly; }
 
- private:
+ protected:
+  /// Plays on `track`; answers the animation's length. With `events` the animation's events reach
+  /// Entry_Event.
   float Play(const std::string& animation, bool loop, bool events, int track);
   float Play(const std::string& animation, bool loop, bool events) {
     return Play(animation, loop, events, trackNormal);
   }
+  /// Plays on the body track after what it plays now; answers the length.
+  float Queue(const std::string& animation, bool events);
+  virtual void Entry_Event(const engine::SkeletonEvent& event);
+  const std::string& EventFire() const { return eventFire; }
+  static void PlayClip(const engine::AudioClip& clip);
+  /// The same once on the body track, with the idle pose queued after it.
+  float PlayThenIdle(const std::string& animation, bool events);
+
+ private:
   /// A one-shot on the attack track, cleared after it.
   float PlayAttack(const std::string& animation, bool events);
   /// Lands first when in the air; then loops `animation`.
   void PlayGrounded(const std::string& animation, bool events);
-  void Entry_Event(const engine::SkeletonEvent& event);
 
   engine::Ref<CamEffect> camEffectGrrr;
   engine::Ref<engine::ParticleSystem> screamEffect;
@@ -92,7 +103,9 @@ class BossSkin final : public engine::Component {
   bool fireOnce = false;         // a fire event forgets its callback once it has called it
   bool shakeOnFootStep = false;  // each footfall also plays the scream effect
   bool loopGrrr = false;
-  bool shakeOnGrrr = true;  // the roar plays the scream effect
+  bool shakeOnGrrr = true;      // the roar plays the scream effect
+  bool idleAfterIntro = false;  // the entrance settles into the idle pose
+  bool screamOnDie = true;      // the death shakes the screen and throws the roar's sparks
   int trackNormal = 0, trackProtect = 1;
   int trackAttack = -1;  // the fire, roar and triumph's own track; below 0, the body's
   bool isFly = false;
