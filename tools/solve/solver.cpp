@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cerrno>
@@ -155,12 +156,19 @@ void Evaluate(engine::Engine& game, const RouteMap& route, Slot& slot) {
   const int distance = slot.room >= 0 ? route.DistanceAt(slot.room, local) : RouteMap::kUnreached;
   slot.distance = distance == RouteMap::kUnreached ? kLostDistance : distance;
   slot.bossHits = 0;
+  int bossGap = kLostDistance;
   for (const BossControl* boss : game.FindAll<BossControl>()) {
     if (boss->IsDie()) continue;
     // A boss not fought yet gets its health when the fight starts.
     const int health = boss->CurrentHealth() > 0 ? boss->CurrentHealth() : boss->DefaultHealth();
     slot.bossHits += (health + kHealthPerHit - 1) / kHealthPerHit;
+    if (boss->IsFighting())
+      bossGap = std::min(bossGap, static_cast<int>(std::abs(boss->Position().x - hero->Position().x) /
+                                                   TiledControl::SIZE_WIDTH));
   }
+  // In a locked arena the way to the goal is through the boss: the hero is guided to it, not to
+  // the arena's far wall, where a boss that turns back short of it is never met.
+  if (bossGap != kLostDistance) slot.distance = bossGap;
 }
 
 void Notify(int fd, int id) {
