@@ -14,7 +14,7 @@
 namespace engine::testing {
 
 inline std::string RenderFixtures() {
-  return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+  return (std::filesystem::path(NUBO_ENGINE_TESTS_DIR) / "render" / "fixtures").string();
 }
 
 inline std::unique_ptr<Engine> MakeRenderEngine(bool graphics, int width = 1280, int height = 720) {

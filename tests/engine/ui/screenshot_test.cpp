@@ -25,7 +25,9 @@ namespace {
 using testing_support::ExpectColour;
 using testing_support::Picture;
 
-std::string UiFixtures() { return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string(); }
+std::string UiFixtures() {
+  return (std::filesystem::path(NUBO_ENGINE_TESTS_DIR) / "ui" / "fixtures").string();
+}
 
 // A victory-like dialog on a 1280 x 720 window: the canvas is 1920 x 1080, drawn at 2/3.
 constexpr const char* kDialog = R"(
