@@ -39,6 +39,8 @@ class NuboMoveBase : public engine::Component, public INuboMove {
   float RigiLinear() const { return rigiLinear; }
 
  protected:
+  /// Each model starts with its own body values, until the tuning values of a room replace them.
+  NuboMoveBase(float mass, float gravity) : rigiMass(mass), rigiGravity(gravity) {}
   NuboControl* Nubo() const;
   NuboPropeties* Propeties() const;
   engine::Rigidbody* Body() const;
@@ -54,7 +56,7 @@ class NuboMoveBase : public engine::Component, public INuboMove {
 
   engine::AudioClip clipJump;
   bool isEnableInput = true;
-  float rigiMass = 50, rigiGravity = 5, rigiLinear = 0;
+  float rigiMass, rigiGravity, rigiLinear = 0;
   MoveState move = MoveState::None;
   JumpState jump = JumpState::None;
 };

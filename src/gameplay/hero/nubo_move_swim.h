@@ -8,6 +8,9 @@ namespace nubo {
 /// The hero's movement in Profound rooms.
 class NuboMoveSwim final : public NuboMoveBase {
  public:
+  /// The body's mass and gravity scale under water.
+  static constexpr float kMass = 40, kGravity = 0.5f;
+  NuboMoveSwim() : NuboMoveBase(kMass, kGravity) {}
   void Describe(engine::Fields& f) override;
   void Update() override;
 

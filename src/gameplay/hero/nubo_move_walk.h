@@ -10,6 +10,9 @@ namespace nubo {
 /// The hero's movement in Mainland rooms.
 class NuboMoveWalk final : public NuboMoveBase {
  public:
+  /// The body's mass and gravity scale on land.
+  static constexpr float kMass = 50, kGravity = 5;
+  NuboMoveWalk() : NuboMoveBase(kMass, kGravity) {}
   void Describe(engine::Fields& f) override;
   void Update() override;
   void LateUpdate() override;

@@ -1,5 +1,8 @@
 // The gold flag of the daily levels in a real room: the coins a touch at each height pays, showered
 // from the cloth into the play's count and the wallet before the walk to the gate.
+#include <cmath>
+#include <vector>
+
 #include "data/user_data.h"
 #include "gameplay/hero/i_nubo_move.h"
 #include "gameplay/objects/coin_manager.h"
@@ -29,6 +32,7 @@ struct DailyFlagRoom {
                ->Find<nubo::DailyChallenge::VictoryFlag>();
     castle = room.Place("prefabs/mission/castle", map, {16, 0})->Find<nubo::MissionCastle>();
     flag->Init(map, castle);
+    room.Frames(1);  // the flag has taken its place for the day
   }
 };
 
@@ -48,6 +52,24 @@ TEST(DailyVictoryFlagTest, TheHigherTheTouchTheMoreCoinsInWholeFives) {
     EXPECT_EQ(end.flag->MaxRewardScore(), 0);
     EXPECT_EQ(end.flag->RewardCoin(c.band), c.coin) << "band " << c.band << " min " << c.min;
   }
+}
+
+TEST(DailyVictoryFlagTest, AtTheStartHalfTheFlagsStandATileToTheLeft) {
+  objects_testing::Room room = objects_testing::MakeRoom();
+  nubo::MapControl& map = room.AddRoom("end", 0, true);
+  constexpr int kFlags = 40;
+  std::vector<engine::Object*> flags;
+  for (int i = 0; i < kFlags; ++i)
+    flags.push_back(room.Place("prefabs/daily_victory_flag", map, {static_cast<float>(i) * 2, 0}));
+  room.Frames(2);
+  int moved = 0;
+  for (int i = 0; i < kFlags; ++i) {
+    const float shift = flags[static_cast<std::size_t>(i)]->Position().x - static_cast<float>(i) * 2;
+    EXPECT_TRUE(std::abs(shift) < 1e-4f || std::abs(shift + kTile) < 1e-4f) << "flag " << i << " " << shift;
+    if (shift < 0) ++moved;
+  }
+  EXPECT_GT(moved, kFlags / 4);
+  EXPECT_LT(moved, kFlags * 3 / 4);
 }
 
 TEST(DailyVictoryFlagTest, ATouchShowersItsCoinsIntoThePlayThenWalksToTheGate) {

@@ -5,8 +5,14 @@
 #include "engine/core/engine.h"
 #include "gameplay/objects/coin_animation.h"
 #include "gameplay/objects/coin_manager.h"
+#include "gameplay/tiled_control.h"
 
 namespace nubo::DailyChallenge {
+
+void VictoryFlag::Start() {
+  if (GetEngine().GameRandom().Range(0, kShiftRange) < kShiftBelow)
+    SetPosition(Position() - engine::Vec2{TiledControl::SIZE_WIDTH, 0});
+}
 
 int VictoryFlag::RewardCoin(int band) const {
   const int coin =

@@ -16,6 +16,10 @@ class VictoryFlag final : public FlagPole {
   static constexpr float kPackPause = 0.1f;
   /// Seconds between the last coin and the walk.
   static constexpr float kCoinPause = 1;
+  /// At the start a whole number below kShiftRange is drawn; one below kShiftBelow moves the flag a
+  /// tile to the left: even odds.
+  static constexpr int kShiftRange = 10;
+  static constexpr int kShiftBelow = 5;
 
   void Describe(engine::Fields& fields) override {
     fields("minRewardCoin", minRewardCoin);
@@ -24,6 +28,8 @@ class VictoryFlag final : public FlagPole {
     FlagPole::Describe(fields);
   }
 
+  /// Half the time the flag stands a tile nearer than it was placed.
+  void Start() override;
   int MaxRewardCoin() const override { return minRewardCoin + maxBonus * stepRewardCoin + bonusRewardCoin; }
   int MaxRewardScore() const override { return 0; }
   /// The coins of a touch `band` tiles up the pole.
