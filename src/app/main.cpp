@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <thread>
@@ -25,7 +26,7 @@ std::string DefaultSaveDir() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app{"Nubo: a side-scrolling platform game."};
   engine::EngineConfig config;
   config.window = true;
@@ -66,4 +67,8 @@ int main(int argc, char** argv) {
     std::this_thread::sleep_until(next);
   }
   return 0;
+} catch (const std::exception& e) {
+  // A fault that escapes is reported as one line, not as an abort.
+  std::cerr << "nubo: " << e.what() << "\n";
+  return 1;
 }

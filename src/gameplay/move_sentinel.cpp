@@ -32,18 +32,16 @@ MoveResult MoveSentinel::Moving() {
 }
 
 float MoveSentinel::GetBound(float maxMoveDistance, DirectionState direction) const {
-  float bound = MoveSentinelBase::GetBound(maxMoveDistance, direction);
+  const float bound = MoveSentinelBase::GetBound(maxMoveDistance, direction);
   if (!isEndWayTurning) return bound;
   const engine::Vec2 p = Position();
   const engine::Vec2 front{p.x + (direction == DirectionState::Right ? 1 : -1) * Size().x / 2, p.y};
   const auto hit =
       GetEngine().Physics().RayCast(front, {0, -1}, Size().y * 0.5f + kLedgeReach, EndWayLayers(), false);
-  if (!hit) {
-    bound = p.x;  // no ground ahead: stop here and turn
-  } else if (hit->effector && hit->distance > 0 && !CheckColliderEffector(front, *hit->collider)) {
-    bound = p.x;  // a one-way platform seen from the side it lets through is no ground
-  }
-  return bound;
+  // No ground ahead, or a one-way platform seen from the side it lets through: stop here and turn.
+  const bool groundAhead =
+      hit && !(hit->effector && hit->distance > 0 && !CheckColliderEffector(front, *hit->collider));
+  return groundAhead ? bound : p.x;
 }
 
 bool MoveSentinel::CheckColliderEffector(engine::Vec2 currentPos, const engine::Collider& collider) {

@@ -29,8 +29,8 @@ void AnalyticsStarter::OnDependencies(analytics::DependencyStatus status) {
   analytics::Analytics& service = analytics::Analytics::Get();
   service.SetAnalyticsCollectionEnabled(true);
   service.SetTokenRegistrationOnInitEnabled(true);
-  service.SetMessageReceived({*this, [this](analytics::Message m) { OnMessageReceived(m); }});
-  service.SetTokenReceived({*this, [this](std::string token) { OnTokenReceived(token); }});
+  service.SetMessageReceived({*this, [this](const analytics::Message& m) { OnMessageReceived(m); }});
+  service.SetTokenReceived({*this, [this](const std::string& token) { OnTokenReceived(token); }});
   log.Info("Messaging initialized");
   isInit = true;
 }
@@ -48,7 +48,7 @@ void AnalyticsStarter::OnMessageReceived(const analytics::Message& message) {
   }
   if (!message.from.empty()) log.Info("from: " + message.from);
   if (message.link) log.Info("link: " + *message.link);
-  for (const auto& [key, value] : message.data) log.Info("  " + key + ": " + value);
+  for (const auto& [key, value] : message.data) log.Infof("  {}: {}", key, value);
 }
 
 void AnalyticsStarter::OnDestroy() {

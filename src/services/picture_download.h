@@ -10,7 +10,7 @@
 namespace nubo {
 
 /// The largest picture file fetched, in bytes.
-inline constexpr std::size_t kMaxPictureBytes = 2 * 1024 * 1024;
+inline constexpr std::size_t kMaxPictureBytes = std::size_t{2} * 1024 * 1024;
 /// Seconds before a picture's download gives up.
 inline constexpr float kPictureTimeout = 10;
 /// Downloaded pictures are drawn at this many pixels per world unit.

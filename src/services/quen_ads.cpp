@@ -27,15 +27,17 @@ void Quen_Ads::OnCreate() {
 
 void Quen_Ads::InitializeRewardedAds() {
   ads::RewardedHandlers& events = ads::Advertising::Get().Rewarded();
-  events.loaded = {*this, [this](std::string unit) { OnRewardedAdLoadedEvent(unit); }};
-  events.loadFailed = {*this,
-                       [this](std::string unit, ads::AdError e) { OnRewardedAdLoadFailedEvent(unit, e); }};
-  events.clicked = {*this, [this](std::string unit) { OnRewardedAdClickedEvent(unit); }};
-  events.revenuePaid = {*this, [this](std::string unit) { OnRewardedAdRevenuePaidEvent(unit); }};
-  events.hidden = {*this, [this](std::string unit) { OnRewardedAdHiddenEvent(unit); }};
-  events.displayFailed = {
-      *this, [this](std::string unit, ads::AdError e) { OnRewardedAdFailedToDisplayEvent(unit, e); }};
-  events.rewardReceived = {*this, [this](std::string unit) { OnRewardedAdReceivedRewardEvent(unit); }};
+  events.loaded = {*this, [this](const std::string& unit) { OnRewardedAdLoadedEvent(unit); }};
+  events.loadFailed = {*this, [this](const std::string& unit, const ads::AdError& e) {
+                         OnRewardedAdLoadFailedEvent(unit, e);
+                       }};
+  events.clicked = {*this, [this](const std::string& unit) { OnRewardedAdClickedEvent(unit); }};
+  events.revenuePaid = {*this, [this](const std::string& unit) { OnRewardedAdRevenuePaidEvent(unit); }};
+  events.hidden = {*this, [this](const std::string& unit) { OnRewardedAdHiddenEvent(unit); }};
+  events.displayFailed = {*this, [this](const std::string& unit, const ads::AdError& e) {
+                            OnRewardedAdFailedToDisplayEvent(unit, e);
+                          }};
+  events.rewardReceived = {*this, [this](const std::string& unit) { OnRewardedAdReceivedRewardEvent(unit); }};
   LoadRewardedAd();
 }
 

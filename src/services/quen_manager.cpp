@@ -70,7 +70,7 @@ void Quen_Manager::SetJoinGroup(bool joined) {
   Store().Flush();
 }
 
-void Quen_Manager::Set_JoinGroup(engine::OwnedCallback<bool> onComplete) {
+void Quen_Manager::Set_JoinGroup(const engine::OwnedCallback<bool>& onComplete) {
   if (Quen_Interface* bridge = Quen_Interface::Current()) bridge->JoinGroup();
   const bool first = !JoinGroup();
   SetJoinGroup(true);

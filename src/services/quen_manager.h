@@ -41,7 +41,7 @@ class Quen_Manager final : public engine::Component {
   static bool JoinGroup();
   static void SetJoinGroup(bool joined);
   /// Opens the group; `onComplete` hears true only the first time, when the reward is due.
-  static void Set_JoinGroup(engine::OwnedCallback<bool> onComplete);
+  static void Set_JoinGroup(const engine::OwnedCallback<bool>& onComplete);
 
   /// A rewarded advert is loaded and can be shown.
   static bool AdsReward_Ready();

@@ -97,7 +97,7 @@ engine::Routine Quen_PushMoreGames::Rotate(engine::Ref<engine::Image> image) {
 
 void Quen_PushMoreGames::GeneralIcon(engine::Ref<engine::Image> image) {
   try {
-    RandomApp(image);
+    RandomApp(std::move(image));
   } catch (const std::exception&) {
     // A broken entry shows nothing this turn; the next turn picks again.
   }
@@ -111,11 +111,11 @@ void Quen_PushMoreGames::RandomApp(engine::Ref<engine::Image> image) {
   }
   if (!linkIcon.empty() && !linkIcon[numb].empty()) {
     urlIconMoreGames = linkIcon[numb];
-    ShowIcon(urlIconMoreGames, image);
+    ShowIcon(urlIconMoreGames, std::move(image));
   }
 }
 
-void Quen_PushMoreGames::ShowIcon(const std::string& url, engine::Ref<engine::Image> image) {
+void Quen_PushMoreGames::ShowIcon(const std::string& url, const engine::Ref<engine::Image>& image) {
   if (url.empty()) return;
   if (const auto it = icons_.find(url); it != icons_.end()) {
     if (image) image->SetSprite(it->second);

@@ -21,7 +21,7 @@ class Quen_PushMoreGames final : public engine::Component {
   static constexpr float kLoadDelay = 1;     // seconds after start
   static constexpr float kRotationTime = 5;  // seconds each icon shows
   static constexpr float kListTimeout = 10;  // seconds
-  static constexpr std::size_t kMaxListBytes = 256 * 1024;
+  static constexpr std::size_t kMaxListBytes = std::size_t{256} * 1024;
   static constexpr const char* kKeySaveGameDefault = "pushDownloaded_";
 
   static Quen_PushMoreGames* Current();
@@ -57,7 +57,7 @@ class Quen_PushMoreGames final : public engine::Component {
   void ReadList(const std::string& text);
   engine::Routine Rotate(engine::Ref<engine::Image> image);
   /// Shows the icon at `url` in `image`; each address is fetched once per launch.
-  void ShowIcon(const std::string& url, engine::Ref<engine::Image> image);
+  void ShowIcon(const std::string& url, const engine::Ref<engine::Image>& image);
 
   std::vector<std::string> linkApp, linkIcon, lstNamegames;  // parallel: store link, icon, name
   std::string IdGame;

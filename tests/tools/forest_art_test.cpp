@@ -65,7 +65,7 @@ class ForestArt : public ::testing::Test {
     if (page.rgba.empty()) return cut;
     for (int y = 0; y < cut.h; ++y) {
       const unsigned char* row = page.At(s["x"], y + s["y"].get<int>());
-      cut.rgba.insert(cut.rgba.end(), row, row + cut.w * 4);
+      cut.rgba.insert(cut.rgba.end(), row, row + static_cast<std::ptrdiff_t>(cut.w) * 4);
     }
     return cut;
   }

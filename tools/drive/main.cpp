@@ -1,11 +1,12 @@
 // nubo-drive: runs the real game without a window, as fast as it can, from a script or standard input.
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <fstream>
 #include <iostream>
 
 #include "drive/driver.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app{"Runs the game without a window from a script of commands."};
   nubo::DriverOptions options;
   std::string size = "1280x720";
@@ -32,4 +33,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   return driver.RunScript(in, std::cout, std::cerr);
+} catch (const std::exception& e) {
+  // A fault that escapes is reported as one line, not as an abort.
+  std::cerr << "nubo-drive: " << e.what() << "\n";
+  return 1;
 }

@@ -1,6 +1,7 @@
 // nubo-sheet: draws every animation of a rig to one PNG, one row of frames per animation, so that
 // poses can be judged at a glance. The parts are drawn straight from their SVGs.
 #include <librsvg/rsvg.h>
+#include <exception>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
@@ -132,7 +133,7 @@ int Frames(const engine::RigAnimation& a, const Options& o) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app{"Draws every animation of a rig to one PNG, a row of frames each."};
   Options o;
   app.add_option("RIG", o.rig, "the rig, as assets name it: rigs/hero")->required();
@@ -211,4 +212,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   return 0;
+} catch (const std::exception& e) {
+  // A fault that escapes is reported as one line, not as an abort.
+  std::cerr << "nubo-sheet: " << e.what() << "\n";
+  return 1;
 }

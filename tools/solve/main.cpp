@@ -1,5 +1,6 @@
 // nubo-solve: finds a winning run for a level in the real game, or mends every run a change has broken.
 #include <CLI/CLI.hpp>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -18,7 +19,7 @@ std::string Header(const nubo::SolveOptions& options, const nubo::SolveResult& r
 }
 
 /// Solves, checks the run in a fresh game, and writes it. Returns the exit code.
-int SolveAndWrite(nubo::SolveOptions options, const std::string& out) {
+int SolveAndWrite(const nubo::SolveOptions& options, const std::string& out) {
   const nubo::SolveResult result = nubo::Solve(options);
   if (!result.won) {
     std::cerr << "level " << options.level << ": " << result.error << " (" << result.nodes << " games)\n";
@@ -56,7 +57,7 @@ bool LevelOf(const std::string& script, nubo::SolveOptions& options) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   CLI::App app{"Finds a winning run for a level by searching over key presses in the real game."};
   nubo::SolveOptions options;
   std::string out, broken;
@@ -93,4 +94,8 @@ int main(int argc, char** argv) {
     failed += SolveAndWrite(options, entry.path().string()) != 0;
   }
   return failed == 0 ? 0 : 1;
+} catch (const std::exception& e) {
+  // A fault that escapes is reported as one line, not as an abort.
+  std::cerr << "nubo-solve: " << e.what() << "\n";
+  return 1;
 }

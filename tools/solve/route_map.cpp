@@ -23,7 +23,8 @@ bool IsGoal(const LegendMark& mark) { return mark.prefab.find("victory") != std:
 }  // namespace
 
 std::size_t RouteMap::Index(int room, int column, int row) const {
-  return static_cast<std::size_t>(row * rooms[static_cast<std::size_t>(room)].width + column);
+  const auto width = static_cast<std::size_t>(rooms[static_cast<std::size_t>(room)].width);
+  return static_cast<std::size_t>(row) * width + static_cast<std::size_t>(column);
 }
 
 bool RouteMap::Inside(int room, int column, int row) const {
@@ -49,7 +50,7 @@ bool RouteMap::Build(const LevelPlan& plan, std::string& error) {
     Room room;
     room.name = drawn.name;
     room.width = drawn.width;
-    room.distance.assign(static_cast<std::size_t>(drawn.width * RoomPlan::kRows), kUnreached);
+    room.distance.assign(static_cast<std::size_t>(drawn.width) * RoomPlan::kRows, kUnreached);
     room.open.assign(room.distance.size(), true);
     rooms.push_back(std::move(room));
   }

@@ -93,7 +93,8 @@ void PlaiceControl::Set_Fly() {
 void PlaiceControl::OnAttack_Player(NuboControl& nubo) {
   if (!isFly) return;
   if (isFlyUp && nubo.Position().y >= Position().y)
-    EnemyControl::OnPlayer_Attack(nubo, AttackEnemyType::JumpAttack);
+    // A leaping plaice can be stomped whatever its pop-up cycle says, so the pop-up guard is passed by.
+    EnemyControl::OnPlayer_Attack(nubo, AttackEnemyType::JumpAttack);  // NOLINT(bugprone-parent-virtual-call)
   else
     PopupCreep::OnAttack_Player(nubo);
 }

@@ -140,13 +140,11 @@ void SnailControl::OnPlayer_Attack(NuboControl& nubo, AttackEnemyType type) {
 
 void SnailControl::OnAttack_Player(NuboControl& nubo) {
   if (changeSnailState) return;
-  if (snailState == nubo::SnailState::Normal) {
-    PatrolCreep::OnAttack_Player(nubo);
-  } else if (!isEnableMove) {
-    SnailProtectSetMove(nubo);
-  } else if (IsAhead(nubo.Position().x)) {
+  const bool walking = snailState == nubo::SnailState::Normal;
+  if (!walking && !isEnableMove)
+    SnailProtectSetMove(nubo);  // a still shell is kicked off
+  else if (walking || IsAhead(nubo.Position().x))
     PatrolCreep::OnAttack_Player(nubo);  // a sliding shell hurts only from the front
-  }
 }
 
 void SnailControl::OnEnemy_Attack(EnemyControl& /*enemy*/, int /*dame*/) {

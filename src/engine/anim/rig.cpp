@@ -247,7 +247,8 @@ class Reader {
         RigBoneTimeline line;
         const std::string boneName = bone.first.as<std::string>();
         line.bone = rig_->FindBone(boneName);
-        const std::string at = where + " bone " + boneName;
+        std::string at = where;
+        at.append(" bone ").append(boneName);
         if (line.bone < 0) Fail(at + ": no such bone");
         const YAML::Node keys = bone.second;
         for (const auto& property : keys) {

@@ -62,14 +62,14 @@ class Started {
   bool Loop() const;
 
   /// Calls back for each event of this animation while `owner` lives.
-  template <class Owner>
-  Started& OnEvent(const Owner& owner, EventCall call) {
-    return OnEventOf(owner.Life(), std::move(call));
+  template <class Owner, class Call>
+  Started& OnEvent(const Owner& owner, Call&& call) {
+    return OnEventOf(owner.Life(), EventCall(std::forward<Call>(call)));
   }
   /// Calls back at the end of each pass of this animation while `owner` lives.
-  template <class Owner>
-  Started& OnComplete(const Owner& owner, CompleteCall call) {
-    return OnCompleteOf(owner.Life(), std::move(call));
+  template <class Owner, class Call>
+  Started& OnComplete(const Owner& owner, Call&& call) {
+    return OnCompleteOf(owner.Life(), CompleteCall(std::forward<Call>(call)));
   }
   Started& OnEventOf(const LifeToken& owner, EventCall call);
   Started& OnCompleteOf(const LifeToken& owner, CompleteCall call);

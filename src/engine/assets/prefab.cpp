@@ -19,7 +19,7 @@ struct Sourced {
   YAML::Node node;
   std::string file;
 
-  Sourced(YAML::Node n, std::string f) : node(std::move(n)), file(std::move(f)) {}
+  Sourced(const YAML::Node& n, std::string f) : node(n), file(std::move(f)) {}
   Sourced(const Sourced&) = default;
   Sourced(Sourced&&) = default;
   // A YAML node assigned to writes through to the node it refers to, which the prefab this one
@@ -29,7 +29,7 @@ struct Sourced {
     file = other.file;
     return *this;
   }
-  Sourced& operator=(Sourced&& other) noexcept {
+  Sourced& operator=(Sourced&& other) {
     node.reset(other.node);
     file = std::move(other.file);
     return *this;
@@ -510,8 +510,8 @@ bool Build(BuildContext& ctx, const PrefabObject& spec, Object& object) {
 class HandlerFinder final : public Fields {
  public:
   explicit HandlerFinder(std::string_view name) : name_(name) {}
-  void Handler(const char* name, std::function<void()> call) override {
-    if (!found && name_ == name) found = std::move(call);
+  void Handler(const char* name, const std::function<void()>& call) override {
+    if (!found && name_ == name) found = call;
   }
   std::function<void()> found;
 

@@ -111,7 +111,7 @@ class Fields {
   }
 
   /// A handler that designer-bound events and buttons may call by name.
-  virtual void Handler(const char* /*name*/, std::function<void()> /*call*/) {}
+  virtual void Handler(const char* /*name*/, const std::function<void()>& /*call*/) {}
 
  protected:
   virtual void Bool(const char* name, bool& v) = 0;

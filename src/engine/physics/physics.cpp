@@ -56,7 +56,9 @@ b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 PhysicsLink* LinkOf(const b2Fixture* fixture) {
-  return reinterpret_cast<PhysicsLink*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+  // Box2D keeps user data as an integer.
+  return reinterpret_cast<PhysicsLink*>(  // NOLINT(performance-no-int-to-ptr)
+      const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
 /// Where a fixture lies along an axis, skin included.

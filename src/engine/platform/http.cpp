@@ -108,7 +108,7 @@ struct Http::Impl {
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(easy, CURLOPT_PRIVATE, &t);
     for (const auto& [name, value] : t.request.headers)
-      t.headers = curl_slist_append(t.headers, (name + ": " + value).c_str());
+      t.headers = curl_slist_append(t.headers, (name + ": ").append(value).c_str());
     if (post) {
       // No "100 continue" round trip before the body: it costs a second against servers that ignore it.
       t.headers = curl_slist_append(t.headers, "Expect:");
@@ -146,7 +146,7 @@ HttpId Http::Send(HttpRequest request, Ref<Component> owner, Callback done) {
   Impl::Transfer& t = *transfer;
   t.id = impl_->nextId++;
   t.request = std::move(request);
-  t.owner = owner;
+  t.owner = std::move(owner);
   t.done = std::move(done);
   if (std::string error = impl_->Start(t); !error.empty()) {
     impl_->Release(t);
@@ -161,7 +161,7 @@ HttpId Http::Send(HttpRequest request, Ref<Component> owner, Callback done) {
 HttpId Http::Get(const std::string& url, Ref<Component> owner, Callback done) {
   HttpRequest request;
   request.url = url;
-  return Send(std::move(request), owner, std::move(done));
+  return Send(std::move(request), std::move(owner), std::move(done));
 }
 
 HttpId Http::Post(const std::string& url, std::string body, Ref<Component> owner, Callback done) {
@@ -169,7 +169,7 @@ HttpId Http::Post(const std::string& url, std::string body, Ref<Component> owner
   request.method = "POST";
   request.url = url;
   request.body = std::move(body);
-  return Send(std::move(request), owner, std::move(done));
+  return Send(std::move(request), std::move(owner), std::move(done));
 }
 
 void Http::Cancel(HttpId id) {

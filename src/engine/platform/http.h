@@ -23,7 +23,7 @@ struct HttpRequest {
   /// The time-out of a request that does not set one, in seconds.
   static constexpr float kDefaultTimeout = 10;
   /// The largest answer kept, in bytes; a longer one fails.
-  static constexpr std::size_t kDefaultMaxBytes = 8 * 1024 * 1024;
+  static constexpr std::size_t kDefaultMaxBytes = std::size_t{8} * 1024 * 1024;
 
   std::string method = "GET";  // "GET" or "POST"
   std::string url;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -138,11 +140,11 @@ bool XmlDocument::Parse(std::string_view text, std::string& error) {
 }
 
 namespace {
-std::string Trim(std::string s) {
+std::string Trim(std::string_view s) {
   const auto b = s.find_first_not_of(" \t\r\n");
   if (b == std::string::npos) return {};
   const auto e = s.find_last_not_of(" \t\r\n");
-  return s.substr(b, e - b + 1);
+  return std::string(s.substr(b, e - b + 1));
 }
 
 XmlElement Copy(const pugi::xml_node& node) {

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <exception>
 #include <filesystem>
 #include <system_error>
 
@@ -83,8 +84,13 @@ SettingsStore::SettingsStore(Engine& engine, const EngineConfig& config) : engin
 }
 
 SettingsStore::~SettingsStore() {
-  Flush();
-  Checkpoint(true);
+  // Nothing may escape a destructor: what cannot be written on the way out is lost with this launch
+  // only, as after a kill.
+  try {
+    Flush();
+    Checkpoint(true);
+  } catch (const std::exception&) {
+  }
 }
 
 // ---- Reading, from memory

@@ -232,8 +232,9 @@ std::vector<const Sprite*> Renderer::AtlasSprites(const std::string& atlasName) 
           SDL_LockSurface(rgba);
           std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * kBytesPerPixel);
           for (int y = 0; y < h; ++y)
-            std::copy_n(static_cast<const unsigned char*>(rgba->pixels) + y * rgba->pitch, w * kBytesPerPixel,
-                        pixels.data() + static_cast<std::size_t>(y) * w * kBytesPerPixel);
+            std::copy_n(static_cast<const unsigned char*>(rgba->pixels) +
+                            static_cast<std::ptrdiff_t>(y) * rgba->pitch,
+                        w * kBytesPerPixel, pixels.data() + static_cast<std::size_t>(y) * w * kBytesPerPixel);
           SDL_UnlockSurface(rgba);
           SDL_FreeSurface(rgba);
           Premultiply(pixels.data(), pixels.size() / kBytesPerPixel);
@@ -248,7 +249,8 @@ std::vector<const Sprite*> Renderer::AtlasSprites(const std::string& atlasName) 
       for (const auto& s : json.at("sprites")) {
         auto sprite = std::make_unique<Sprite>();
         const std::string part = s.at("name").get<std::string>();
-        sprite->name = atlasName + "#" + part;
+        sprite->name = atlasName + "#";
+        sprite->name += part;
         const int page = s.at("page").get<int>();
         if (page < 0 || page >= static_cast<int>(pages.size()))
           throw std::runtime_error("sprite " + part + " is on a page that does not exist");
@@ -442,7 +444,7 @@ bool Renderer::Screenshot(const std::string& pngPath) {
   if (ok) {
     // The picture is opaque whatever the target kept in its alpha channel.
     for (int y = 0; y < h; ++y) {
-      auto* row = static_cast<unsigned char*>(shot->pixels) + y * shot->pitch;
+      auto* row = static_cast<unsigned char*>(shot->pixels) + static_cast<std::ptrdiff_t>(y) * shot->pitch;
       for (int x = 0; x < w; ++x) row[x * kBytesPerPixel + 3] = 255;
     }
     ok = IMG_SavePNG(shot, pngPath.c_str()) == 0;

@@ -22,7 +22,8 @@ void LayoutGroup::Place(RectTransform& child, const Rect& groupRect, const Rect&
 
 Vec2 LayoutGroup::AlignmentFactor() const {
   const int index = static_cast<int>(childAlignment);
-  return {static_cast<float>(index % 3) * 0.5f, static_cast<float>(index / 3) * 0.5f};
+  const int column = index % 3, row = index / 3;  // the alignments run left to right, top to bottom
+  return {static_cast<float>(column) * 0.5f, static_cast<float>(row) * 0.5f};
 }
 
 void LayoutGroup::ForceRefresh() {

@@ -61,7 +61,7 @@ void CopyTransformed(const DrawList& from, const Affine& matrix, const Color* so
     if (batch.indexCount <= 0) continue;
     int lo = indices[static_cast<std::size_t>(batch.firstIndex)], hi = lo;
     for (int i = 0; i < batch.indexCount; ++i) {
-      const int index = indices[static_cast<std::size_t>(batch.firstIndex + i)];
+      const int index = indices[static_cast<std::size_t>(batch.firstIndex) + static_cast<std::size_t>(i)];
       lo = std::min(lo, index);
       hi = std::max(hi, index);
     }
@@ -72,7 +72,8 @@ void CopyTransformed(const DrawList& from, const Affine& matrix, const Color* so
     }
     local.resize(static_cast<std::size_t>(batch.indexCount));
     for (int i = 0; i < batch.indexCount; ++i)
-      local[static_cast<std::size_t>(i)] = indices[static_cast<std::size_t>(batch.firstIndex + i)] - lo;
+      local[static_cast<std::size_t>(i)] =
+          indices[static_cast<std::size_t>(batch.firstIndex) + static_cast<std::size_t>(i)] - lo;
     out.Triangles(batch.texture, moved.data(), static_cast<int>(moved.size()), local.data(),
                   batch.indexCount);
   }
@@ -331,6 +332,7 @@ void Ui::Hover(int finger, Finger& f, Object* hit, Vec2 window) {
     if (abandon_) return;
   }
   std::vector<Ref<Object>> now;
+  now.reserve(chain.size());
   for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
     Object* o = *it;
     const bool was =

@@ -14,7 +14,7 @@ AdvertProvider& Advertising::Provider() {
   return *provider_;
 }
 
-void Advertising::Initialize(engine::OwnedCallback<> onInitialised) {
+void Advertising::Initialize(const engine::OwnedCallback<>& onInitialised) {
   // Our own service needs nothing from outside, so it is ready as soon as it is asked.
   initialised_ = true;
   onInitialised();

@@ -52,7 +52,7 @@ class Advertising {
   void SetSdkKey(std::string key) { sdkKey_ = std::move(key); }
   const std::string& SdkKey() const { return sdkKey_; }
   /// Starts the service; `onInitialised` hears when it is ready.
-  void Initialize(engine::OwnedCallback<> onInitialised);
+  void Initialize(const engine::OwnedCallback<>& onInitialised);
   bool IsInitialized() const { return initialised_; }
 
   RewardedHandlers& Rewarded() { return rewarded_; }

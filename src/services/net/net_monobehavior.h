@@ -24,7 +24,7 @@ class NetMonobehavior final : public WexSDK::Singleton::Plix_PersistentSingleton
   /// Seconds before a request gives up.
   static constexpr float kTimeout = 5;
   /// The largest answer read, in bytes; the services answer in a few hundred.
-  static constexpr std::size_t kMaxAnswerBytes = 64 * 1024;
+  static constexpr std::size_t kMaxAnswerBytes = std::size_t{64} * 1024;
   /// The configuration's path under the remote configuration service's address.
   static constexpr const char* kRemoteConfigPath = "/api/remote_config.jsp";
 

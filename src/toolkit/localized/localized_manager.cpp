@@ -126,7 +126,7 @@ int LocalizedManager::AddListener(Callback onInit, Callback onChangeLanguage) {
   return id;
 }
 
-int LocalizedManager::Event_Register(Callback onInit, Callback onChangeLanguage) {
+int LocalizedManager::Event_Register(const Callback& onInit, const Callback& onChangeLanguage) {
   const int id = AddListener(onInit, onChangeLanguage);
   if (isInit) {
     if (onInit) onInit();

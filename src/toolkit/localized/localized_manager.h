@@ -84,7 +84,7 @@ class LocalizedManager final : public engine::Component {
 
   /// Adds both listeners; an initialised manager calls them at once, `onInit` first. Returns the id
   /// that unregisters them.
-  int Event_Register(Callback onInit, Callback onChangeLanguage);
+  int Event_Register(const Callback& onInit, const Callback& onChangeLanguage);
   void Event_Unregister(int id);
   /// One listener at a time, for code that hears only one of the two events; the id removes it.
   int AddOnInit(Callback onInit) { return AddListener(std::move(onInit), nullptr); }

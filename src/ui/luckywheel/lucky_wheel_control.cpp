@@ -41,7 +41,8 @@ void LuckyWheelControl::Init() {
   if (imgSelect) imgSelect->GetObject().SetLocalRotation(0);
   const int count = static_cast<int>(itemDatas.size());
   // Whole degrees: seven prizes give 51 degrees a slot.
-  itemAngle = count > 0 ? static_cast<float>(static_cast<int>(kFullTurn) / count) : 0;
+  const int wholeDegrees = count > 0 ? static_cast<int>(kFullTurn) / count : 0;
+  itemAngle = static_cast<float>(wholeDegrees);
   for (int i = 0; i < count; ++i) {
     if (i >= static_cast<int>(items.size()) || !items[i]) {
       engine::Object* made =
