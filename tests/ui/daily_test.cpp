@@ -182,6 +182,14 @@ TEST_F(DailyTest, ALostDailyPlayOffersNoRescueAndReplaysOnlyForAnAdvert) {
   EXPECT_EQ(DailyChallengeData::Level(), 1) << "the same level again";
 }
 
+TEST_F(DailyTest, TheDailyPauseIsTheMainGamesWithItsRating) {
+  Launch(kSunday);
+  Run("daily 1\nwait 1\nkey Escape down\nframes 1\nkey Escape up\nwait 0.5\n");
+  ASSERT_TRUE(Active("GamePauseUI/Panel/Rate"));
+  Run("tap GamePauseUI/Panel/Rate\nwait 0.5\n");
+  EXPECT_TRUE(Active("RateUI/Panel")) << "the rate button opens the rating popup";
+}
+
 TEST_F(DailyTest, TheBestOfTheDaysLevelIsKeptAcrossPlays) {
   const struct { int stored; } cases[] = {{0}, {20}, {999}};
   for (const auto& c : cases) {
