@@ -34,6 +34,7 @@
 #include "enemy/boss/gorrila/gorrila_intro.h"
 #include "enemy/boss/gorrila/gorrila_nem_do_gun.h"
 #include "enemy/boss/gorrila/gorrila_skin.h"
+#include "enemy/boss/mushroom/mushroom_bullet.h"
 #include "enemy/boss/mushroom/mushroom_control.h"
 #include "enemy/boss/mushroom/mushroom_intro.h"
 #include "enemy/boss/mushroom/mushroom_skin_tranform.h"
@@ -143,6 +144,7 @@ void RegisterEnemyComponents(engine::ComponentRegistry& registry) {
   registry.Add<MushroomControl>("MushroomControl");
   registry.Add<MushroomIntro>("MushroomIntro");
   registry.Add<MushroomSkinTranform>("MushroomSkinTranform");
+  registry.Add<MushroomBullet>("MushroomBullet");
   registry.Add<GorrilaControl>("GorrilaControl");
   registry.Add<GorrilaIntro>("GorrilaIntro");
   registry.Add<GorrilaSkin>("GorrilaSkin");

@@ -46,7 +46,8 @@ engine::Routine Fall(engine::Ref<CreepControl> creep, FallDeath fall);
 /// dies otherwise, it dies by falling away as its `FallDeath` says.
 class PatrolCreep : public CreepControl, public IMoveData {
  public:
-  explicit PatrolCreep(FallDeath fall = {}) : fallDeath(fall) {}
+  /// `speed` is the patrol speed a kind has unless its designer sets another.
+  explicit PatrolCreep(FallDeath fall = {}, float speed = 1) : velocity(speed), fallDeath(fall) {}
 
   void Describe(engine::Fields& fields) override;
   void Start() override;
@@ -94,7 +95,7 @@ class PatrolCreep : public CreepControl, public IMoveData {
  private:
   engine::Ref<engine::Skeleton> skeAnim;
   std::string animIdle = "idle", animMove = "move", animDie = "die";
-  float velocity = 1;  // units per second
+  float velocity;  // units per second
   mutable engine::Ref<engine::BoxCollider> boxCollider;
   mutable engine::Ref<Move> moveControl;
   nubo::MoveState moveState = nubo::MoveState::None;

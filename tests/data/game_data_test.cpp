@@ -79,6 +79,30 @@ TEST(GameData, InitMovesACompletedUnlockedLevelOnByExactlyOne) {
   EXPECT_EQ(GameData::LevelCurrent(), 1);
 }
 
+TEST(GameData, HidingTheLastMapAgainLeavesItsProgressResolvingToTheLastShownLevel) {
+  auto e = data_testing::MakeDataEngine(data_testing::kThreeMaps);
+  nubo::HackSettings::SetMapHack(true);
+  Catalogue().Init();
+  GameData::Set_CurrentLevel(5);
+  GameData::Level_SetSelect(5);
+  EXPECT_EQ(GameData::MapSelect(), 2);
+
+  nubo::HackSettings::SetMapHack(false);
+  Catalogue().Init();
+  EXPECT_EQ(GameData::TotalLevel(), 5);
+  EXPECT_EQ(GameData::LevelSelect(), 5) << "the stored index is left as it was";
+  EXPECT_EQ(GameData::MapSelect(), 1);
+  EXPECT_EQ(GameData::LD_Select(), Catalogue().Item(1)->Item(1)) << "it reads as the last shown level";
+  EXPECT_TRUE(GameData::IsEndGame());
+  EXPECT_EQ(GameData::SelectLevelPath(), "Level/2_The_Desert/2_Lv");
+  GameData::Level_Pre();
+  EXPECT_EQ(GameData::LevelSelect(), 4) << "the next selection change rewrites it";
+
+  auto single = data_testing::MakeDataEngine("[{folderName: 1_The_Forest, levels: [{templateName: 1_Lv}]}]");
+  EXPECT_EQ(Catalogue().Count(), 1) << "a catalogue of one map shows it";
+  EXPECT_TRUE(GameData::IsEndGame()) << "its one level is the last";
+}
+
 TEST(GameData, LoadingCountsPlaysAndFallsBackWithoutLevels) {
   auto e = data_testing::MakeDataEngine(data_testing::kThreeMaps);
   auto request = GameData::LoadSelectLevel();

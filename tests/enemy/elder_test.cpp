@@ -180,6 +180,7 @@ TEST_F(ElderTest, HisDeathEndsTheLevelWithThePrincess) {
   ASSERT_TRUE(walk && gate);
   nubo::PrincessControl* princess = gate->Princess();
   EXPECT_FALSE(princess->GetObject().ActiveSelf());
+  princess->SetDirection(nubo::DirectionState::Left);  // she turns to him before she is seen
   ASSERT_TRUE(arena.RunUntil([&] { return arena.Boss() == nullptr; }, 20));
   ASSERT_TRUE(arena.RunUntil([&] { return princess->GetObject().ActiveSelf(); }, 20));
   nubo::NuboControl& hero = *arena.Hero();

@@ -229,3 +229,22 @@ TEST(MushroomIntroTest, ItsFootfallsShakeTheGroundAndItsRoarDoesNot) {
 }
 
 }  // namespace
+
+// Its shot is stepped each frame and again at each physics step: a frame carries it twice its
+// speed times the frame's length.
+TEST(MushroomShotTest, StepsEachFrameAndEachPhysicsStep) {
+  Arena arena(Row());
+  engine::Object* made = arena.engine->Assets().Prefabs().Instantiate("prefabs/boss/mushroom_spore", nullptr);
+  ASSERT_NE(made, nullptr);
+  auto* shot = made->Find<nubo::BossMissile>();
+  ASSERT_NE(shot, nullptr);
+  const engine::Vec2 from{0, 200};  // far above the arena: nothing to meet
+  made->SetPosition(from);
+  shot->Init();
+  constexpr float kSpeed = 1;
+  shot->Run(nullptr, from + engine::Vec2{10, 0}, kSpeed, 0, -1000, 1000);
+  arena.Frame();
+  ASSERT_TRUE(shot->IsEnable());
+  EXPECT_NEAR(made->Position().x - from.x, 2 * kSpeed * engine::kFrameTime, 1e-5f);
+  EXPECT_FLOAT_EQ(made->Position().y, from.y);
+}

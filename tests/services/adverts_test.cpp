@@ -168,7 +168,7 @@ TEST_F(AdvertsTest, AnAnswerIsGivenOnceAndOnlyToAnOwnerThatLives) {
   EXPECT_EQ(AdvertLogs("HomeUI"), 1) << "a request without a callback is logged too";
 }
 
-TEST_F(AdvertsTest, FailedLoadsAreRetriedAfterDoublingDelaysUpToAMinuteAndAHalfAndASuccessResetsThem) {
+TEST_F(AdvertsTest, FailedLoadsAreRetriedAfterDoublingDelaysUpToAMinuteAndASuccessResetsThem) {
   LaunchScripted();
   ASSERT_EQ(ads->loads.size(), 1u) << "the first advert is asked for as the service starts";
   // Frames from a failure to the next load.

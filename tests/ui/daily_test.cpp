@@ -30,6 +30,7 @@ constexpr const char* kSunday = "2026-03-01T12:00:00";
 constexpr const char* kMonday = "2026-03-02T09:00:00";
 constexpr const char* kDaily = "daily_challenge/";
 constexpr float kPoleTouch = 3;  // tiles up the pole where the hero touches it
+constexpr int kBestToClose = 2;  // seconds at least from the best result to the close button
 
 class DailyTest : public ::testing::Test {
  protected:
@@ -88,9 +89,11 @@ class DailyTest : public ::testing::Test {
     return Properties()->CurrentCoin();
   }
   /// The count-up, frame by frame, until the close button comes: never down, never past the coins.
+  /// Then the best, and the close button a pause after it, with or without the extra play.
   void WatchTheCount(int coin) {
-    int last = 0, frames = 0, steps = 0;
+    int last = 0, frames = 0, steps = 0, bestAt = -1;
     while (!Active("GameVictoryUI/Panel/Home") && frames++ < 15 * 60) {
+      if (bestAt < 0 && Active("GameVictoryUI/Panel/BestLabel")) bestAt = frames;
       const int shown = std::stoi(Text("GameVictoryUI/Panel/Coin/Text"));
       EXPECT_GE(shown, last);
       EXPECT_LE(shown, coin);
@@ -102,6 +105,8 @@ class DailyTest : public ::testing::Test {
     EXPECT_GT(steps, coin / 2) << "the count runs through the numbers, not straight to the end";
     EXPECT_EQ(Text("GameVictoryUI/Panel/Coin/Text"), std::to_string(coin));
     EXPECT_TRUE(Active("GameVictoryUI/Panel/Home"));
+    ASSERT_GE(bestAt, 0) << "the best is shown before close";
+    EXPECT_GE(frames - bestAt, kBestToClose * 60) << "close waits out the pause after the best";
   }
   /// Taps through the house advert to its end.
   void WatchAdvert(const std::string& button) { Run("tap " + button + "\nwait 5.2\ntap Advert/Close\n"); }
@@ -175,6 +180,14 @@ TEST_F(DailyTest, ALostDailyPlayOffersNoRescueAndReplaysOnlyForAnAdvert) {
   UntilPlaying();
   EXPECT_FALSE(DailyChallengeData::PlayAds()) << "the replay was the day's extra play";
   EXPECT_EQ(DailyChallengeData::Level(), 1) << "the same level again";
+}
+
+TEST_F(DailyTest, TheDailyPauseIsTheMainGamesWithItsRating) {
+  Launch(kSunday);
+  Run("daily 1\nwait 1\nkey Escape down\nframes 1\nkey Escape up\nwait 0.5\n");
+  ASSERT_TRUE(Active("GamePauseUI/Panel/Rate"));
+  Run("tap GamePauseUI/Panel/Rate\nwait 0.5\n");
+  EXPECT_TRUE(Active("RateUI/Panel")) << "the rate button opens the rating popup";
 }
 
 TEST_F(DailyTest, TheBestOfTheDaysLevelIsKeptAcrossPlays) {

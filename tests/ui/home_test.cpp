@@ -23,6 +23,7 @@
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
 #include "services/ads/house_advert.h"
+#include "services/net/net_manager.h"
 #include "toolkit/localized/language_data_row.h"
 #include "toolkit/localized/language_text_ui.h"
 #include "toolkit/localized/localized_manager.h"
@@ -85,12 +86,13 @@ class HomeTest : public ::testing::Test {
     for (int i = 0; i < times; ++i) lines += "touch 1 down " + at + "\ntouch 1 up " + at + "\nframes 1\n";
     return Run(lines);
   }
-  /// How many coin-flow records were made.
-  int ResourceRecords() {
+  /// How many records of a kind were made.
+  int Records(const std::string& kind) {
     return static_cast<int>(
         std::count_if(Game().Log().Lines().begin(), Game().Log().Lines().end(),
-                      [](const auto& line) { return line.text.find("CSResourceLog") != std::string::npos; }));
+                      [&kind](const auto& line) { return line.text.find(kind) != std::string::npos; }));
   }
+  int ResourceRecords() { return Records("CSResourceLog"); }
 
   std::unique_ptr<Driver> driver_;
   std::string errors_;
@@ -305,6 +307,18 @@ TEST_F(HomeTest, ALevelTappedInLevelSelectIsStoredAndPlayLoadsOnce) {
   EXPECT_FALSE(Screen<SelectLevelUI>().IsShow());
   EXPECT_EQ(GameData::LevelSelect(), 0);
   ASSERT_TRUE(Run("until UI.GamePlayUI 20\n")) << errors_;
+}
+
+TEST_F(HomeTest, TheLoggingClientStartsWithTheLaunchNotWithTheFirstLevel) {
+  Launch("2026-03-01T12:00:00", "set DailyChallenge.Year 2026\nset DailyChallenge.DayOfYear 60\n");
+  EXPECT_EQ(WexNetWork::NetManager::Instance().platform, WexNetWork::NetManager::kPlatform)
+      << "records made at home carry the device, not the defaults";
+  EXPECT_EQ(Records("CSNotifyUser"), 1) << "the user record of this launch";
+  ASSERT_TRUE(DoubleTap("HomeUI/Play")) << errors_;
+  ASSERT_TRUE(Run("wait 1\n")) << errors_;
+  ASSERT_TRUE(DoubleTap("SelectLevelUI/Panel/Levels/Level1")) << errors_;
+  ASSERT_TRUE(Run("until UI.GamePlayUI 20\n")) << errors_;
+  EXPECT_EQ(Records("CSNotifyUser"), 1) << "one user record a launch, however many scenes follow";
 }
 
 TEST_F(HomeTest, EveryTouchTargetOfHomeIsAtLeastNinetyCanvasUnits) {

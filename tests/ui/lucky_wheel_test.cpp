@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/user_data.h"
 #include "dialog_fixture.h"
 #include "engine/anim/ui_skeleton.h"
+#include "engine/audio/audio_source.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/luckywheel/lucky_wheel_control.h"
@@ -89,6 +91,26 @@ TEST_F(LuckyWheelTest, ASpinStopsOnTheDrawnSlot) {
     const float off = std::fabs(std::remainder(angle, 360.f));
     EXPECT_LT(off, 22.5f) << "slot " << drawn << " is " << off << " degrees from the pointer";
   }
+}
+
+// Every peg that passes the pointer starts the tick afresh: a spin of several turns ticks many times.
+TEST_F(LuckyWheelTest, TheWheelTicksAsItsPegsPassThePointer) {
+  Open();
+  Tap("Panel/Play");
+  int ticks = 0;
+  std::map<const engine::AudioSource*, int> framesLeft;  // the ticks sounding now
+  for (int i = 0; i < 15 * 60 && Wheel().IsPlay(); ++i) {
+    Frames(1);
+    std::map<const engine::AudioSource*, int> now;
+    for (const engine::AudioSource* source : Engine().FindAll<engine::AudioSource>()) {
+      if (!source->IsPlaying() || source->Clip().File().find("wheel_ching") == std::string::npos) continue;
+      const auto before = framesLeft.find(source);
+      if (before == framesLeft.end() || source->FramesLeft() > before->second) ++ticks;
+      now[source] = source->FramesLeft();
+    }
+    framesLeft = std::move(now);
+  }
+  EXPECT_GE(ticks, 8) << "at least the eight pegs of one turn";
 }
 
 TEST_F(LuckyWheelTest, AFractionalPrizePaysItsWholePartAndTheHeroCheers) {

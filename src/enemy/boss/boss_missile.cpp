@@ -59,9 +59,10 @@ void BossMissile::LockAt(engine::Vec2 taget) {
   GetObject().SetLocalRotation(std::atan2(taget.y - at.y, taget.x - at.x) * kDegrees);
 }
 
-void BossMissile::Update_Move() {
+void BossMissile::Update_Move() { Fly(GetEngine().GetTime().deltaTime); }
+
+void BossMissile::Fly(float dt) {
   if (!isEnable) return;
-  const float dt = GetEngine().GetTime().deltaTime;
   GetObject().Translate({velocity * dt, 0});  // along its own heading
   if (velocity >= 0)
     velocity = std::min(velocity + velocityAcceleration * dt, velocityMax);

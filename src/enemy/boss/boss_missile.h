@@ -56,6 +56,8 @@ class BossMissile : public engine::Component {
   virtual void OnLaunch(engine::Vec2 taget) { LockAt(taget); }
   /// Each frame while it flies.
   virtual void Update_Move();
+  /// One step of the flight, `dt` seconds long: along its heading, speeding up, and out of range.
+  void Fly(float dt);
   /// It met ground: it bursts.
   virtual void OnGround() { SetDestroy(); }
   BossGun* Gun() const { return bossGun.Get(); }

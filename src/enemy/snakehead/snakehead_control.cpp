@@ -10,7 +10,8 @@ SnakeheadControl::SnakeheadControl()
                        .gravityScale = kDieGravity,
                        .velocity = std::nullopt,
                        .constraints = engine::kFreezePositionX | engine::kFreezeRotation,
-                       .impulse = kDieToss}) {}
+                       .impulse = kDieToss},
+                      kVelocity) {}
 
 void SnakeheadControl::Describe(engine::Fields& fields) {
   StompProofCreep::Describe(fields);

@@ -12,6 +12,8 @@ namespace nubo {
 /// floor under light gravity.
 class SnakeheadControl final : public StompProofCreep {
  public:
+  /// A darting flyer: its patrol is five times a walker's.
+  static constexpr float kVelocity = 5;
   static constexpr float kDieSpeed = 1;
   static constexpr float kDieGravity = 2;
   static constexpr engine::Vec2 kDieToss{0, 25};  // newton seconds

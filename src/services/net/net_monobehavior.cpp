@@ -51,6 +51,8 @@ std::string NetMonobehavior::GameUri() {
 }
 
 void NetMonobehavior::Start() {
+  // A later scene's copy is on its way out: the client of the launch has started already.
+  if (GetObject().Destroying()) return;
   const std::string endpoint = GameUri();
   GetEngine().Log().Info("Start Connect With: " + Loggable(endpoint));
   NetManager& net = NetManager::Instance();

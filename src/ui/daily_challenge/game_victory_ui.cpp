@@ -81,10 +81,9 @@ engine::Routine GameVictoryUI::Victory(int coin, int highCoin) {
   PlayHero(animWin);
   co_await engine::Seconds(kHighCoinPause);
 
-  if (DailyChallengeData::PlayAds()) {
-    SetShown(btnReplay, true);
-    co_await engine::Seconds(kClosePause);
-  }
+  // The close button comes after the same pause whether the extra play is offered or not.
+  if (DailyChallengeData::PlayAds()) SetShown(btnReplay, true);
+  co_await engine::Seconds(kClosePause);
   SetShown(btnClose, true);
   victory = 0;
 }

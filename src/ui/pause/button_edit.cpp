@@ -8,15 +8,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
-#include "toolkit/localized/localized_manager.h"
+#include "toolkit/localized/text_pattern.h"
 #include "ui/pause/game_edit_ui.h"
 
 namespace nubo {
 namespace {
 
-std::string Key(const char* format, const std::string& name) {
-  return LocalizedManager::Format(format, {name});
-}
+/// A stored key is never translated: the layout must not move when the player changes language.
+std::string Key(const char* format, const std::string& name) { return FormatPattern(format, {name}); }
 
 /// One rectangle takes another's place and shape, within the same kind of parent.
 void CopyRect(const engine::RectTransform& from, engine::RectTransform& to) {

@@ -19,6 +19,7 @@ engine::Routine MissionGate::AnimationVictory(engine::Ref<NuboControl> nubo) {
   if (!nubo) co_return;
 
   engine::Ref<PrincessControl> her = princess;
+  engine::Vec2 target;
   if (her) {
     her->SetColor_Alpha(0);
     her->SetPosition(GatePosition());
@@ -27,6 +28,11 @@ engine::Routine MissionGate::AnimationVictory(engine::Ref<NuboControl> nubo) {
       her->SetScale_Max();
     else
       her->SetScale_Min();
+    // She comes out facing him, and stops a little short of him, on her side.
+    const float heroX = nubo->Position().x;
+    const bool heroLeft = heroX < her->Position().x;
+    her->SetDirection(heroLeft ? DirectionState::Right : DirectionState::Left);
+    target = {heroLeft ? heroX + her->SpaceNubo() : heroX - her->SpaceNubo(), her->Position().y};
     her->GetObject().SetActive(true);
     her->SetAnim_Idle();
     her->SetShow(kFadeIn);
@@ -38,12 +44,6 @@ engine::Routine MissionGate::AnimationVictory(engine::Ref<NuboControl> nubo) {
   if (!nubo) co_return;
 
   if (her) {
-    // She stops a little short of him, on her side, and faces him.
-    const float heroX = nubo->Position().x;
-    const bool heroLeft = heroX < her->Position().x;
-    her->SetDirection(heroLeft ? DirectionState::Right : DirectionState::Left);
-    const engine::Vec2 target{heroLeft ? heroX + her->SpaceNubo() : heroX - her->SpaceNubo(),
-                              her->Position().y};
     her->SetAnim_Move();
     while (her && her->Position() != target) {
       her->SetPosition(
