@@ -95,15 +95,15 @@ engine::Routine Quen_PushMoreGames::Rotate(engine::Ref<engine::Image> image) {
   }
 }
 
-void Quen_PushMoreGames::GeneralIcon(engine::Ref<engine::Image> image) {
+void Quen_PushMoreGames::GeneralIcon(const engine::Ref<engine::Image>& image) {
   try {
-    RandomApp(std::move(image));
+    RandomApp(image);
   } catch (const std::exception&) {
     // A broken entry shows nothing this turn; the next turn picks again.
   }
 }
 
-void Quen_PushMoreGames::RandomApp(engine::Ref<engine::Image> image) {
+void Quen_PushMoreGames::RandomApp(const engine::Ref<engine::Image>& image) {
   numb = 0;
   if (!linkApp.empty()) {
     numb = GetEngine().CosmeticRandom().Range(0, static_cast<int>(linkApp.size()));
@@ -111,7 +111,7 @@ void Quen_PushMoreGames::RandomApp(engine::Ref<engine::Image> image) {
   }
   if (!linkIcon.empty() && !linkIcon[numb].empty()) {
     urlIconMoreGames = linkIcon[numb];
-    ShowIcon(urlIconMoreGames, std::move(image));
+    ShowIcon(urlIconMoreGames, image);
   }
 }
 

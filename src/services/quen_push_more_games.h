@@ -39,9 +39,9 @@ class Quen_PushMoreGames final : public engine::Component {
 
   /// Stops the rotation that runs and starts one for `image`.
   void RandomIconMoregame(engine::Image& image);
-  void GeneralIcon(engine::Ref<engine::Image> image);
+  void GeneralIcon(const engine::Ref<engine::Image>& image);
   /// Picks a listed game at random; its store link becomes the one `MoreGame` opens, its icon shows.
-  void RandomApp(engine::Ref<engine::Image> image);
+  void RandomApp(const engine::Ref<engine::Image>& image);
   /// The store link of the game chosen last.
   const std::string& UrlMoregames() const { return urlMoregames; }
 

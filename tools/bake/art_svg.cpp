@@ -267,7 +267,8 @@ class Canvas {
   }
   const PixelRect& Area() const { return area_; }
   std::uint32_t At(int x, int y) const {
-    const std::ptrdiff_t offset = static_cast<std::ptrdiff_t>(y - area_.y0) * stride_ + (x - area_.x0) * 4;
+    const std::ptrdiff_t offset =
+        static_cast<std::ptrdiff_t>(y - area_.y0) * stride_ + static_cast<std::ptrdiff_t>(x - area_.x0) * 4;
     return *reinterpret_cast<const std::uint32_t*>(data_ + offset);
   }
 

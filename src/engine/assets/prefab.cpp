@@ -23,15 +23,11 @@ struct Sourced {
   Sourced(const Sourced&) = default;
   Sourced(Sourced&&) = default;
   // A YAML node assigned to writes through to the node it refers to, which the prefab this one
-  // extends shares: an override would change the base. Assignment rebinds instead.
+  // extends shares: an override would change the base. Assignment rebinds instead (and a moved value
+  // is assigned the same way).
   Sourced& operator=(const Sourced& other) {
     node.reset(other.node);
     file = other.file;
-    return *this;
-  }
-  Sourced& operator=(Sourced&& other) {
-    node.reset(other.node);
-    file = std::move(other.file);
     return *this;
   }
 };
@@ -43,7 +39,8 @@ struct PrefabComponent {
   std::vector<std::pair<std::string, Sourced>> fields;  // in written order; overrides replace
 };
 
-struct PrefabObject {
+// Moving one rebinds its YAML nodes, which may allocate: that it might throw is accepted.
+struct PrefabObject {  // NOLINT(bugprone-exception-escape)
   std::string name;
   std::string file;
   int line = 0;
@@ -117,7 +114,7 @@ void Overlay(PrefabObject& base, PrefabObject&& top) {
       if (f == it->fields.end())
         it->fields.emplace_back(key, std::move(value));
       else
-        f->second = std::move(value);
+        f->second = value;
     }
   }
   for (auto& child : top.children) {
