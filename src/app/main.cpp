@@ -32,7 +32,7 @@ int main(int argc, char** argv) try {
   config.window = true;
   config.saveDir = DefaultSaveDir();
   std::string size = "1280x720";
-  app.add_option("--save", config.saveDir, "save folder");
+  app.add_option("--save", config.saveDir, "save folder (default: ~/.local/share/nubo)");
   app.add_option("--size", size, "window size in pixels, WIDTHxHEIGHT");
   app.add_option("--settings", config.settingsFile, "a settings file overriding the shipped one");
   app.set_version_flag("--version", std::string("nubo ") + NUBO_VERSION);

@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/clock.h"
+#include "engine/platform/data_folders.h"
 #include "engine/platform/device.h"
 #include "engine/platform/http.h"
 #include "engine/platform/links.h"
@@ -93,13 +94,10 @@ Engine::Engine(EngineConfig config, const std::function<void(ComponentRegistry&)
       routines_(std::make_unique<Routines>()) {
   previous_ = gCurrent;
   gCurrent = this;
-  if (config_.assetDir.empty()) {
-    const char* env = std::getenv("NUBO_ASSETS");
-    config_.assetDir = env ? env : NUBO_DEFAULT_ASSETS;
-  }
-  if (config_.bakedDir.empty()) {
-    const char* env = std::getenv("NUBO_BAKED");
-    config_.bakedDir = env ? env : NUBO_DEFAULT_BAKED;
+  if (config_.assetDir.empty() || config_.bakedDir.empty()) {
+    auto folders = FindDataFolders({config_.assetDir, config_.bakedDir}, BinaryDir());
+    config_.assetDir = std::move(folders.assets);
+    config_.bakedDir = std::move(folders.baked);
   }
   if (registerComponents) registerComponents(registry_);
 
