@@ -11,6 +11,7 @@
 #include <unordered_set>
 
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mix_limiter.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -25,8 +26,8 @@ constexpr int kMixerMax = MIX_MAX_VOLUME;
 
 constexpr std::array<const char*, 2> kGroupNames = {"Sound", "Music"};
 
-int MixerVolume(float loudness) {
-  return static_cast<int>(std::lround(std::clamp(loudness, 0.f, 1.f) * kMixerMax));
+void LimitMixedOutput(void*, Uint8* stream, int bytes) {
+  LimitMix({reinterpret_cast<Sint16*>(stream), static_cast<std::size_t>(bytes) / sizeof(Sint16)});
 }
 }  // namespace
 
@@ -44,8 +45,14 @@ struct Audio::Device {
   };
   std::vector<Slot> channels = std::vector<Slot>(kMixerChannels);
   Slot track;
+  float headroom = 1;  // each channel's share of its volume in the mix; the limiter restores the rest
+
+  int Volume(float loudness) const {
+    return static_cast<int>(std::lround(std::clamp(loudness, 0.f, 1.f) * headroom * kMixerMax));
+  }
 
   ~Device() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltMusic();
     Mix_HaltChannel(-1);
     for (auto& [file, music] : tracks) Mix_FreeMusic(music);
@@ -110,6 +117,11 @@ Audio::Audio(Engine& engine, const EngineConfig& config) : engine_(engine) {
   }
   Mix_AllocateChannels(kMixerChannels);
   device_ = std::make_unique<Device>();
+  Uint16 format = 0;
+  if (Mix_QuerySpec(nullptr, &format, nullptr) != 0 && format == AUDIO_S16SYS) {
+    device_->headroom = kMixHeadroom;
+    Mix_SetPostMix(LimitMixedOutput, nullptr);
+  }
 }
 
 Audio::~Audio() = default;
@@ -165,14 +177,14 @@ void Audio::Start(AudioSource& source) {
   if (source.group == AudioGroup::Music) {
     Mix_Music* music = device_->Track(file, log);
     if (!music) return;
-    Mix_VolumeMusic(MixerVolume(Loudness(source)));
+    Mix_VolumeMusic(device_->Volume(Loudness(source)));
     if (Mix_PlayMusic(music, source.loop ? -1 : 1) == 0) device_->track = {&source, true};
     return;
   }
   Mix_Chunk* chunk = device_->Chunk(file, log);
   const int channel = chunk ? device_->FreeChannel() : -1;
   if (channel < 0) return;  // every channel is busy: this one is timed but not heard
-  Mix_Volume(channel, MixerVolume(Loudness(source)));
+  Mix_Volume(channel, device_->Volume(Loudness(source)));
   if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0) return;
   device_->channels[channel] = {&source, true};
   source.channel_ = channel;
@@ -205,7 +217,7 @@ void Audio::Apply(AudioSource& source) {
   if (!device_) return;
   const bool paused =
       source.state_ == AudioSource::State::Paused || (PausesWithGame(source) && engine_.TimeScale() <= 0);
-  const int volume = MixerVolume(Loudness(source));
+  const int volume = device_->Volume(Loudness(source));
   if (device_->track.owner == &source) {
     Mix_VolumeMusic(volume);
     if (paused != (Mix_PausedMusic() != 0)) paused ? Mix_PauseMusic() : Mix_ResumeMusic();

@@ -16,6 +16,7 @@
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/mix_limiter.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "support/test_engine.h"
@@ -341,6 +342,8 @@ TEST(Audio, GroupsSetVolumeMuteAndPauseOnTheDevice) {
   Engine engine(DeviceConfig());
   ASSERT_TRUE(engine.Audio().HasDevice()) << "SDL's dummy audio driver should open";
   Audio& audio = engine.Audio();
+  // Every channel is mixed at the headroom, which the limiter makes up for after the mix.
+  const int full = static_cast<int>(MIX_MAX_VOLUME * kMixHeadroom);
 
   AudioSource& coin = Source(engine, "audio/coin");
   coin.SetLoop(true);  // keeps its channel for as long as the test looks
@@ -349,21 +352,21 @@ TEST(Audio, GroupsSetVolumeMuteAndPauseOnTheDevice) {
   coin.Play();
   const int ch = PlayingChannel();
   ASSERT_GE(ch, 0);
-  EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 4);
+  EXPECT_EQ(Mix_Volume(ch, -1), full / 4);
 
   AudioSource& theme = Source(engine, "audio/forest_theme", AudioGroup::Music);
   theme.SetLoop(true);
   theme.Play();
   EXPECT_TRUE(Mix_PlayingMusic());
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME) << "the music's volume is its own";
+  EXPECT_EQ(Mix_VolumeMusic(-1), full) << "the music's volume is its own";
 
   audio.SetMuted(AudioGroup::Sound, true);
   EXPECT_EQ(Mix_Volume(ch, -1), 0);
-  EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+  EXPECT_EQ(Mix_VolumeMusic(-1), full);
   EXPECT_TRUE(coin.IsPlaying()) << "a muted sound still counts";
   audio.SetMuted(AudioGroup::Sound, false);
   audio.SetMuted(AudioGroup::Music, true);
-  EXPECT_EQ(Mix_Volume(ch, -1), MIX_MAX_VOLUME / 4);
+  EXPECT_EQ(Mix_Volume(ch, -1), full / 4);
   EXPECT_EQ(Mix_VolumeMusic(-1), 0);
   audio.SetMuted(AudioGroup::Music, false);
   coin.SetMute(true);
