@@ -83,14 +83,17 @@ void Button::Update() {
   if (IsInteractable() && (!key.empty() || !key2.empty())) {
     auto down = [&](const std::string& k) { return !k.empty() && input.KeyDown(k); };
     auto up = [&](const std::string& k) { return !k.empty() && input.KeyUp(k); };
-    if (down(key) || down(key2)) {
-      keyHeld_ = true;
-    } else if (keyHeld_ && (up(key) || up(key2))) {
-      keyHeld_ = false;
+    auto held = [&](const std::string& k) { return !k.empty() && input.Key(k); };
+    const bool pressed = down(key) || down(key2);
+    // A quick tap (or a late frame) brings a key's press and release in the same frame: that is a
+    // click too, and must not leave the button looking held.
+    if ((keyHeld_ || pressed) && (up(key) || up(key2))) {
+      keyHeld_ = held(key) || held(key2);
       ApplyLook();
       Click();
       return;
     }
+    if (pressed) keyHeld_ = true;
   } else {
     keyHeld_ = false;
   }

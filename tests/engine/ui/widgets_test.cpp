@@ -92,6 +92,40 @@ TEST_F(WidgetsTest, SpriteSwapShowsThePressedAndDisabledPictures) {
   EXPECT_EQ(image->GetSprite(), &normal);
 }
 
+TEST_F(WidgetsTest, AKeyClicksWhenReleasedAlsoWhenTappedWithinOneFrame) {
+  int clicks = 0;
+  Button& pause = MakeButton(Root(), "Pause", {0, 0}, {200, 100}, &clicks);
+  pause.SetKey("Escape");
+  Frames(1);
+  const Color normal = pause.Find<Image>()->Tint();
+
+  // Held over frames: pressed while down, one click on release.
+  Key("Escape", true);
+  EXPECT_TRUE(pause.IsPressed());
+  EXPECT_EQ(clicks, 0);
+  Key("Escape", false);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(pause.IsPressed());
+
+  // A quick tap: press and release reach the same frame. It clicks, and nothing stays held.
+  engine().Input().KeyEvent("Escape", true);
+  engine().Input().KeyEvent("Escape", false);
+  Frames(3);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_FALSE(pause.IsPressed());
+  EXPECT_EQ(pause.Find<Image>()->Tint(), normal) << "the button looks pressed";
+
+  // Released and pressed again within a frame: the release clicks and the new press holds.
+  Key("Escape", true);
+  engine().Input().KeyEvent("Escape", false);
+  engine().Input().KeyEvent("Escape", true);
+  Frames(1);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_TRUE(pause.IsPressed());
+  Key("Escape", false);
+  EXPECT_EQ(clicks, 4);
+}
+
 class TextFieldTest : public UiTest {
  protected:
   TextFieldTest() {
