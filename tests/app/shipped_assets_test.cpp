@@ -37,6 +37,8 @@ TEST(ShippedAssets, EveryAssetLoads) {
     SCOPED_TRACE(name + ext);
     if (file.filename() == "CMakeLists.txt" || ext == ".md" || name == "settings" || name == "physics") {
       continue;  // build rules, notes, and the settings and physics layers that every launch reads
+    } else if (top == "desktop") {
+      continue;  // the icon and the menu entry are the desktop's, checked where they are installed
     } else if (top == "art" && ext == ".svg") {
       EXPECT_FALSE(e.Renderer().AtlasSprites(name).empty()) << "no baked atlas for " << name;
     } else if (top == "audio" && (ext == ".abc" || ext == ".sox")) {
