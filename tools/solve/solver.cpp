@@ -156,19 +156,28 @@ void Evaluate(engine::Engine& game, const RouteMap& route, Slot& slot) {
   const int distance = slot.room >= 0 ? route.DistanceAt(slot.room, local) : RouteMap::kUnreached;
   slot.distance = distance == RouteMap::kUnreached ? kLostDistance : distance;
   slot.bossHits = 0;
-  int bossGap = kLostDistance;
+  const BossControl* fought = nullptr;
   for (const BossControl* boss : game.FindAll<BossControl>()) {
     if (boss->IsDie()) continue;
     // A boss not fought yet gets its health when the fight starts.
     const int health = boss->CurrentHealth() > 0 ? boss->CurrentHealth() : boss->DefaultHealth();
     slot.bossHits += (health + kHealthPerHit - 1) / kHealthPerHit;
-    if (boss->IsFighting())
-      bossGap = std::min(bossGap, static_cast<int>(std::abs(boss->Position().x - hero->Position().x) /
-                                                   TiledControl::SIZE_WIDTH));
+    if (boss->IsFighting() && (!fought || std::abs(boss->Position().x - hero->Position().x) <
+                                              std::abs(fought->Position().x - hero->Position().x)))
+      fought = boss;
   }
+  if (!fought) return;
   // In a locked arena the way to the goal is through the boss: the hero is guided to it, not to
-  // the arena's far wall, where a boss that turns back short of it is never met.
-  if (bossGap != kLostDistance) slot.distance = bossGap;
+  // the arena's far wall, where a boss that turns back short of it is never met. The way on is
+  // counted from the boss, so that the last hit, which ends the fight where the boss stood, never
+  // looks like a step back.
+  const int gap =
+      static_cast<int>(std::abs(fought->Position().x - hero->Position().x) / TiledControl::SIZE_WIDTH);
+  const engine::Vec2 under{fought->Position().x - (map ? map->GetObject().Position().x : 0), local.y};
+  const int beyond = slot.room >= 0 ? route.DistanceAt(slot.room, under) : RouteMap::kUnreached;
+  slot.distance = gap + (beyond != RouteMap::kUnreached     ? beyond
+                         : distance != RouteMap::kUnreached ? distance
+                                                            : 0);
 }
 
 void Notify(int fd, int id) {

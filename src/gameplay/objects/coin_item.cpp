@@ -14,19 +14,27 @@ MapControl* CoinItem::Map() const { return mapControl.Get(); }
 void CoinItem::Init(MapControl& map) {
   mapControl = &map;
   isEnable = true;
-  CameraFollow* camera = map.Camera();
-  tfCam = camera ? &camera->GetObject() : nullptr;
+  CameraFollow* follow = map.Camera();
+  camera = follow;
+  tfCam = follow ? &follow->GetObject() : nullptr;
   position = GetObject().Position() + kBodyOffset;
-  const CameraRect* view = camera ? camera->CamRect() : nullptr;
-  const float halfWidth = view ? view->Width() / 2 : 0;
-  camMinPosX = position.x - halfWidth - kCameraMargin;
-  camMaxPosX = position.x + halfWidth + kCameraMargin;
+  const CameraRect* view = follow ? follow->CamRect() : nullptr;
+  FitView(view ? view->Width() : 0);
+}
+
+void CoinItem::FitView(float width) {
+  fittedWidth = width;
+  camMinPosX = position.x - width / 2 - kCameraMargin;
+  camMaxPosX = position.x + width / 2 + kCameraMargin;
 }
 
 void CoinItem::Update() {
   if (!isEnable) return;
   const engine::Object* cam = tfCam.Get();
   if (!cam) return;
+  if (const CameraFollow* follow = camera.Get())
+    if (const CameraRect* view = follow->CamRect(); view && view->Width() != fittedWidth)
+      FitView(view->Width());
   const float x = cam->Position().x;
   const bool near = x >= camMinPosX && x <= camMaxPosX;
   if (near && !coinAnim) {

@@ -5,6 +5,7 @@
 
 namespace nubo {
 
+class CameraFollow;
 class CoinAnimation;
 class MapControl;
 
@@ -36,10 +37,15 @@ class CoinItem final : public engine::Component {
   int rewardScore = 100;
   engine::Ref<MapControl> mapControl;
   engine::Ref<engine::Object> tfCam;
+  engine::Ref<CameraFollow> camera;
   engine::Ref<CoinAnimation> coinAnim;
   engine::Vec2 position{};
   float camMinPosX = 0, camMaxPosX = 0;
+  float fittedWidth = 0;  // the view width the window above was laid out for
   bool isEnable = false;
+
+  /// The camera window for a view this wide: a resized window shows as far as it reaches.
+  void FitView(float width);
 };
 
 }  // namespace nubo

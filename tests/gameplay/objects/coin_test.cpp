@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/window.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_renderer.h"
 #include "gameplay/objects/coin_animation.h"
@@ -45,6 +46,22 @@ TEST(Coin, APlacedCoinBorrowsABodyOnlyWhileTheCameraIsNear) {
     EXPECT_EQ(room.Coins().SpareCount(), 1) << "the same body comes and goes";
   }
   EXPECT_TRUE(coin.IsEnable()) << "never collected";
+}
+
+// A wider window shows more of the room at once; the coins it reaches show at once too.
+TEST(Coin, AWindowResizedWiderShowsTheCoinsItsViewReaches) {
+  ObjectsRoom room;
+  const engine::Vec2 far = Cell(36, 1);
+  nubo::CoinItem& coin = PlaceCoin(room, far);
+  room.Frames(2);
+  ASSERT_EQ(coin.CoinAnim(), nullptr);
+  // The view, held at the room's left end, grows to just past the coin.
+  const nubo::CameraRect& view = *nubo::CameraRect::Instance();
+  const float wider = (far.x + 1 - view.Left()) / view.Width();
+  engine::Window& window = room.engine->Window();
+  window.Resize(static_cast<int>(static_cast<float>(window.Width()) * wider), window.Height());
+  room.Frames(2);
+  EXPECT_NE(coin.CoinAnim(), nullptr);
 }
 
 TEST(Coin, TheHeroCollectsAShownCoinWhichCountsWhenItsHopEnds) {

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "enemy/boss/boss_control.h"
 #include "enemy/boss/boss_intro.h"
 #include "engine/assets/assets.h"
+#include "engine/assets/data_node.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
@@ -213,6 +216,57 @@ TEST(LevelCheck, EveryShippedLevelCanBePlayedThrough) {
                            : nubo::GameData::SelectLevelPath());
     CheckBuilt(game);
   }
+}
+
+/// The kinds a player must meet somewhere in the shown maps: every creep, trap, platform, trick
+/// object and gift of the shared legend, every box kind and both end buildings. The baby snowman
+/// is left out: only the winter boss makes it.
+std::set<std::string> KindsToMeet(const std::map<char, nubo::LegendMark>& shared) {
+  std::set<std::string> kinds{"prefabs/box/box",      "prefabs/box/coin_box",   "prefabs/box/hidden_box",
+                              "prefabs/box/item_box", "prefabs/mission/castle", "prefabs/mission/gate"};
+  for (const auto& [mark, entry] : shared)
+    for (const char* folder :
+         {"prefabs/creep/", "prefabs/trap/", "prefabs/platform/", "prefabs/trick/", "prefabs/gift/"})
+      if (entry.prefab.rfind(folder, 0) == 0) kinds.insert(entry.prefab);
+  kinds.erase("prefabs/creep/baby_slow_man");
+  return kinds;
+}
+
+TEST(LevelCheck, EveryKindIsMetInTheShownMaps) {
+  nubo::DriverOptions options;
+  options.graphics = false;
+  nubo::Driver driver(options);
+  driver.Game().Log().SetEcho(false);
+  std::string error;
+  ASSERT_TRUE(driver.Run("frames 1", error)) << error;
+  engine::Engine& game = driver.Game();
+  nubo::GameData* data = nubo::DataManager::Instance()->GetGameData();
+  std::set<std::string> placed;
+  std::map<char, nubo::LegendMark> shared;
+  for (int m = 0; m < data->Count(); ++m)
+    for (const nubo::LevelData& level : data->Item(m)->levels) {
+      const std::string path = std::string(nubo::GameData::RESOURCE_FOLDER_LEVEL) + "/" +
+                               data->Item(m)->FolderName() + "/" + level.TemplateName();
+      const auto resource = game.Assets().Load(path, error);
+      const auto* asset = dynamic_cast<const nubo::LevelAsset*>(resource.get());
+      ASSERT_NE(asset, nullptr) << error;
+      const nubo::LevelPlan& plan = asset->Plan();
+      if (shared.empty()) {
+        const auto text = game.Assets().ReadData(std::string(nubo::kSharedLegend) + ".yaml", error);
+        engine::DataNode legend;
+        ASSERT_TRUE(text && engine::ParseDataNode(*text, nubo::kSharedLegend, legend, error)) << error;
+        ASSERT_TRUE(nubo::ParseLegend(legend, nubo::kSharedLegend, shared, error)) << error;
+      }
+      for (const nubo::RoomPlan& room : plan.rooms)
+        for (const std::string& row : room.cells)
+          for (const char cell : row)
+            if (const auto mark = plan.legend.find(cell); mark != plan.legend.end())
+              placed.insert(mark->second.prefab);
+    }
+  std::string missing;
+  for (const std::string& kind : KindsToMeet(shared))
+    if (!placed.count(kind)) missing += " " + kind;
+  EXPECT_TRUE(missing.empty()) << "never placed in a shown map:" << missing;
 }
 
 }  // namespace
