@@ -317,7 +317,15 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
       error = "no hero to place";
       return false;
     }
-    hero->SetPosition({x, y});
+    // A place in another room takes the hero there as a pipe would, so that the room and its
+    // camera play and draw.
+    MapControl* into = nullptr;
+    for (MapControl* room : game.FindAll<MapControl>(true))
+      if (const TiledControl* tiled = room->Tiled(); tiled && tiled->Rect().Contains({x, y})) into = room;
+    if (into && into != hero->CurrentMap())
+      hero->OnChange_Map({x, y}, into);
+    else
+      hero->SetPosition({x, y});
     if (auto* body = hero->Find<engine::Rigidbody>()) body->SetVelocity({0, 0});
     return true;
   }

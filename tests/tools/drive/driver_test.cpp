@@ -1,11 +1,16 @@
 // The driver runs scripts against the real game: answers on standard output, failures as "line N: why".
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "drive/driver.h"
+#include "engine/core/engine.h"
+#include "gameplay/hero/nubo_control.h"
+#include "gameplay/map_control.h"
+#include "gameplay/tiled_control.h"
 
 namespace {
 
@@ -92,6 +97,20 @@ TEST(Driver, RoomDrawsTheHerosWholeRoomAndTheGameGoesOn) {
   EXPECT_EQ(height, 200u);
   EXPECT_GT(width, 200u * 8) << "a level's main room is many views long";
   EXPECT_NE(PngSize(file + ".after.png"), PngSize(file)) << "the screen is as it was";
+
+  // A place in a room behind a pipe takes the hero there, and the picture is of that room.
+  nubo::MapControl* cave = nullptr;
+  for (nubo::MapControl* room : driver.Game().FindAll<nubo::MapControl>(true))
+    if (room->GetObject().Name() == "cave") cave = room;
+  ASSERT_NE(cave, nullptr);
+  const engine::Rect rect = cave->Tiled()->Rect();
+  std::istringstream into("place " + std::to_string(rect.x + 2) + " " + std::to_string(rect.y + 3) +
+                          "\nframes 2\nroom " + file + " 200\n");
+  ASSERT_EQ(driver.RunScript(into, out, err), 0) << err.str();
+  const auto* hero = driver.Game().FindFirst<nubo::NuboControl>();
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->CurrentMap(), cave);
+  EXPECT_EQ(PngSize(file).first, static_cast<unsigned>(std::lround(200 * rect.w / rect.h)));
 }
 
 }  // namespace
