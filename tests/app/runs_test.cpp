@@ -9,12 +9,49 @@
 #include "data/game_data.h"
 #include "data/user_data.h"
 #include "drive/driver.h"
+#include "enemy/boss/boss_control.h"
+#include "engine/core/engine.h"
+#include "gameplay/enemy_control.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_properties.h"
+#include "gameplay/level_control.h"
+#include "gameplay/map_control.h"
+#include "gameplay/objects/box/box_control.h"
+#include "gameplay/objects/coin_item.h"
+#include "gameplay/objects/item_base.h"
+#include "gameplay/objects/mission/victory_flag.h"
 #include "support/test_engine.h"
 
 namespace {
 
+/// What a level can give, counted from what stands in it as each thing pays when it is taken: the
+/// most a player can score, and the part of it that the win brings anyway (its bosses and the flag
+/// touched at its foot).
+struct Offer {
+  int most = 0, won = 0;
+};
+
+Offer OfferOf(const engine::Engine& game) {
+  Offer offer;
+  for (const nubo::CoinItem* coin : game.FindAll<nubo::CoinItem>(true)) offer.most += coin->RewardScore();
+  for (const nubo::BoxControl* box : game.FindAll<nubo::BoxControl>(true))
+    offer.most +=
+        box->RewardScore() + (box->BoxType() == nubo::BoxType::Item ? nubo::ItemBase::RewardScore : 0);
+  for (const nubo::EnemyControl* enemy : game.FindAll<nubo::EnemyControl>(true)) {
+    offer.most += enemy->RewardScore();
+    if (dynamic_cast<const nubo::BossControl*>(enemy)) offer.won += enemy->RewardScore();
+  }
+  for (const nubo::VictoryObject* end : game.FindAll<nubo::VictoryObject>(true)) {
+    // A flag pays by the height it is touched at; the band over the pole's top is a leap few make.
+    const auto* flag = dynamic_cast<const nubo::VictoryFlag*>(end);
+    offer.most += flag ? flag->RewardScore(nubo::FlagPole::maxBonus) : end->MaxRewardScore();
+    offer.won += flag ? flag->RewardScore(1) : 0;
+  }
+  return offer;
+}
+
+// Each run wins its level in at most half the level's time, and the level's three stars can be
+// reached yet ask for more than half of what the level offers beyond the win itself.
 TEST(Runs, EveryRunStillWinsItsLevel) {
   const std::filesystem::path dir = std::filesystem::path(NUBO_RUNS_DIR);
   int runs = 0;
@@ -25,9 +62,22 @@ TEST(Runs, EveryRunStillWinsItsLevel) {
     options.graphics = false;
     nubo::Driver driver(options);
     std::ifstream script(entry.path());
+    std::string start, error;
+    while (std::getline(script, start) && (start.empty() || start[0] == '#')) {
+    }
+    ASSERT_TRUE(driver.Run(start, error)) << error;
+    const Offer offer = OfferOf(driver.Game());
     std::ostringstream out, err;
     EXPECT_EQ(driver.RunScript(script, out, err), 0) << err.str();
     ++runs;
+
+    const nubo::GameControl* control = nubo::GameControl::Instance();
+    const nubo::LevelControl* level = control ? control->Level() : nullptr;
+    ASSERT_NE(level, nullptr);
+    EXPECT_LE(control->GetGameProperties()->PlayTime(), level->Time() / 2.f) << "the time limit is tight";
+    const float threeStars = level->ScoreStar_3() * static_cast<float>(level->TotalScore());
+    EXPECT_LE(threeStars, static_cast<float>(offer.most)) << "three stars cannot be reached";
+    EXPECT_GT(threeStars, static_cast<float>(offer.won + offer.most) / 2) << "three stars ask for little";
   }
   EXPECT_GT(runs, 0);
 }
