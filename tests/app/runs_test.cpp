@@ -74,7 +74,9 @@ TEST(Runs, EveryRunStillWinsItsLevel) {
     const nubo::GameControl* control = nubo::GameControl::Instance();
     const nubo::LevelControl* level = control ? control->Level() : nullptr;
     ASSERT_NE(level, nullptr);
-    EXPECT_LE(control->GetGameProperties()->PlayTime(), level->Time() / 2.f) << "the time limit is tight";
+    const float played = control->GetGameProperties()->PlayTime();
+    EXPECT_GT(played, 0.f);
+    EXPECT_LE(played, level->Time() / 2.f) << "the time limit is tight";
     const float threeStars = level->ScoreStar_3() * static_cast<float>(level->TotalScore());
     EXPECT_LE(threeStars, static_cast<float>(offer.most)) << "three stars cannot be reached";
     EXPECT_GT(threeStars, static_cast<float>(offer.won + offer.most) / 2) << "three stars ask for little";
