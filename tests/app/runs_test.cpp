@@ -11,6 +11,7 @@
 #include "drive/driver.h"
 #include "enemy/boss/boss_control.h"
 #include "engine/core/engine.h"
+#include "gameplay/daily_challenge/game_properties.h"
 #include "gameplay/enemy_control.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_properties.h"
@@ -50,7 +51,7 @@ Offer OfferOf(const engine::Engine& game) {
   return offer;
 }
 
-// Each run wins its level in at most half the level's time, and the level's three stars can be
+// Each run wins its level in at most half the level's time limit, and the level's three stars can be
 // reached yet ask for more than half of what the level offers beyond the win itself.
 TEST(Runs, EveryRunStillWinsItsLevel) {
   const std::filesystem::path dir = std::filesystem::path(NUBO_RUNS_DIR);
@@ -74,9 +75,12 @@ TEST(Runs, EveryRunStillWinsItsLevel) {
     const nubo::GameControl* control = nubo::GameControl::Instance();
     const nubo::LevelControl* level = control ? control->Level() : nullptr;
     ASSERT_NE(level, nullptr);
-    const float played = control->GetGameProperties()->PlayTime();
-    EXPECT_GT(played, 0.f);
-    EXPECT_LE(played, level->Time() / 2.f) << "the time limit is tight";
+    // The daily game keeps no clock and has no time-out.
+    const nubo::GameProperties* properties = control->GetGameProperties();
+    if (!dynamic_cast<const nubo::DailyChallenge::GameProperties*>(properties)) {
+      EXPECT_GT(properties->PlayTime(), 0.f);
+      EXPECT_LE(properties->PlayTime(), level->Time() / 2.f) << "the time limit is tight";
+    }
     const float threeStars = level->ScoreStar_3() * static_cast<float>(level->TotalScore());
     EXPECT_LE(threeStars, static_cast<float>(offer.most)) << "three stars cannot be reached";
     EXPECT_GT(threeStars, static_cast<float>(offer.won + offer.most) / 2) << "three stars ask for little";
