@@ -41,7 +41,7 @@ class CoinItem final : public engine::Component {
   engine::Ref<CoinAnimation> coinAnim;
   engine::Vec2 position{};
   float camMinPosX = 0, camMaxPosX = 0;
-  float fittedWidth = 0;  // the view width the window above was laid out for
+  float fittedWidth = 0;  // the view width that camMinPosX and camMaxPosX were laid out for
   bool isEnable = false;
 
   /// The camera window for a view this wide: a resized window shows as far as it reaches.
