@@ -1,9 +1,12 @@
 // Every level's winning run, replayed in the real game: keys and frames only, ending in a victory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "data/data_manager.h"
 #include "data/game_data.h"
@@ -51,42 +54,55 @@ Offer OfferOf(const engine::Engine& game) {
   return offer;
 }
 
+/// The runs in the runs folder, by file name, sorted so that the tests keep their order.
+std::vector<std::string> RunFiles() {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(NUBO_RUNS_DIR)))
+    if (entry.path().extension() == ".run") names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string RunTestName(const testing::TestParamInfo<std::string>& info) {
+  std::string name = std::filesystem::path(info.param).stem().string();
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+/// One test a run, so that the runs replay side by side.
+class EveryRun : public testing::TestWithParam<std::string> {};
+
 // Each run wins its level in at most half the level's time limit, and the level's three stars can be
 // reached yet ask for more than half of what the level offers beyond the win itself.
-TEST(Runs, EveryRunStillWinsItsLevel) {
-  const std::filesystem::path dir = std::filesystem::path(NUBO_RUNS_DIR);
-  int runs = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".run") continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    nubo::DriverOptions options;
-    options.graphics = false;
-    nubo::Driver driver(options);
-    std::ifstream script(entry.path());
-    std::string start, error;
-    while (std::getline(script, start) && (start.empty() || start[0] == '#')) {
-    }
-    ASSERT_TRUE(driver.Run(start, error)) << error;
-    const Offer offer = OfferOf(driver.Game());
-    std::ostringstream out, err;
-    EXPECT_EQ(driver.RunScript(script, out, err), 0) << err.str();
-    ++runs;
-
-    const nubo::GameControl* control = nubo::GameControl::Instance();
-    const nubo::LevelControl* level = control ? control->Level() : nullptr;
-    ASSERT_NE(level, nullptr);
-    // The daily game keeps no clock and has no time-out.
-    const nubo::GameProperties* properties = control->GetGameProperties();
-    if (!dynamic_cast<const nubo::DailyChallenge::GameProperties*>(properties)) {
-      EXPECT_GT(properties->PlayTime(), 0.f);
-      EXPECT_LE(properties->PlayTime(), level->Time() / 2.f) << "the time limit is tight";
-    }
-    const float threeStars = level->ScoreStar_3() * static_cast<float>(level->TotalScore());
-    EXPECT_LE(threeStars, static_cast<float>(offer.most)) << "three stars cannot be reached";
-    EXPECT_GT(threeStars, static_cast<float>(offer.won + offer.most) / 2) << "three stars ask for little";
+TEST_P(EveryRun, StillWinsItsLevel) {
+  nubo::DriverOptions options;
+  options.graphics = false;
+  nubo::Driver driver(options);
+  std::ifstream script(std::filesystem::path(NUBO_RUNS_DIR) / GetParam());
+  ASSERT_TRUE(script) << GetParam();
+  std::string start, error;
+  while (std::getline(script, start) && (start.empty() || start[0] == '#')) {
   }
-  EXPECT_GT(runs, 0);
+  ASSERT_TRUE(driver.Run(start, error)) << error;
+  const Offer offer = OfferOf(driver.Game());
+  std::ostringstream out, err;
+  EXPECT_EQ(driver.RunScript(script, out, err), 0) << err.str();
+
+  const nubo::GameControl* control = nubo::GameControl::Instance();
+  const nubo::LevelControl* level = control ? control->Level() : nullptr;
+  ASSERT_NE(level, nullptr);
+  // The daily game keeps no clock and has no time-out.
+  const nubo::GameProperties* properties = control->GetGameProperties();
+  if (!dynamic_cast<const nubo::DailyChallenge::GameProperties*>(properties)) {
+    EXPECT_GT(properties->PlayTime(), 0.f);
+    EXPECT_LE(properties->PlayTime(), level->Time() / 2.f) << "the time limit is tight";
+  }
+  const float threeStars = level->ScoreStar_3() * static_cast<float>(level->TotalScore());
+  EXPECT_LE(threeStars, static_cast<float>(offer.most)) << "three stars cannot be reached";
+  EXPECT_GT(threeStars, static_cast<float>(offer.won + offer.most) / 2) << "three stars ask for little";
 }
+
+INSTANTIATE_TEST_SUITE_P(Runs, EveryRun, testing::ValuesIn(RunFiles()), RunTestName);
 
 int FirstLevelStars() {
   nubo::DataManager* manager = nubo::DataManager::Instance();
