@@ -38,6 +38,13 @@ void Convert(const YAML::Node& node, DataNode& out) {
 
 }  // namespace
 
+DataNode::DataNode() = default;
+DataNode::~DataNode() = default;
+DataNode::DataNode(const DataNode&) = default;
+DataNode::DataNode(DataNode&&) noexcept = default;
+DataNode& DataNode::operator=(const DataNode&) = default;
+DataNode& DataNode::operator=(DataNode&&) noexcept = default;
+
 const DataNode* DataNode::Get(const std::string& key) const {
   for (const auto& [k, v] : fields)
     if (k == key) return &v;
