@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/render/text_case.h"
 #include "fuzz_engine.h"
 #include "toolkit/csv/csv_deserializer.h"
 #include "toolkit/csv/csv_errors.h"
@@ -21,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     nubo::CsvDeserializer<nubo::LanguageDataRow> reader(parser, true, true);
     while (std::optional<nubo::LanguageDataRow> row = reader.Produce()) {
       const std::string& key = row->GetValue(nubo::SystemLanguage::English);
+      engine::ToLower(key);  // the key that texts are found by
       for (const nubo::SystemLanguage language : nubo::LanguageDataRow::kLanguages) {
         const std::string& cell = row->GetValue(language);
         nubo::SamePlaceholders(key, cell);

@@ -7,8 +7,18 @@ namespace engine {
 
 namespace {
 
-void Convert(const YAML::Node& node, DataNode& out) {
+/// Far more values than any data file holds. Aliases let a few lines stand for more values than
+/// memory could hold, since each is copied out wherever it is used; past this the file is refused.
+constexpr std::size_t kMaxValues = 100000;
+
+/// Thrown out of the copy when a file stands for more than kMaxValues values.
+struct TooManyValues {
+  int line;
+};
+
+void Convert(const YAML::Node& node, DataNode& out, std::size_t& values) {
   out.line = node.Mark().line >= 0 ? node.Mark().line + 1 : 0;
+  if (++values > kMaxValues) throw TooManyValues{out.line};
   YAML::Emitter emitter;
   emitter.SetMapFormat(YAML::Flow);
   emitter.SetSeqFormat(YAML::Flow);
@@ -21,13 +31,13 @@ void Convert(const YAML::Node& node, DataNode& out) {
       break;
     case YAML::NodeType::Sequence:
       out.kind = DataNode::Kind::List;
-      for (const auto& item : node) Convert(item, out.items.emplace_back());
+      for (const auto& item : node) Convert(item, out.items.emplace_back(), values);
       break;
     case YAML::NodeType::Map:
       out.kind = DataNode::Kind::Map;
       for (const auto& kv : node) {
         auto& [key, value] = out.fields.emplace_back(kv.first.as<std::string>(), DataNode{});
-        Convert(kv.second, value);
+        Convert(kv.second, value, values);
         if (value.line == 0) value.line = kv.first.Mark().line + 1;
       }
       break;
@@ -54,12 +64,16 @@ const DataNode* DataNode::Get(const std::string& key) const {
 bool ParseDataNode(const std::string& text, const std::string& file, DataNode& out, std::string& error) {
   try {
     out = DataNode{};
-    Convert(YAML::Load(text), out);
+    std::size_t values = 0;
+    Convert(YAML::Load(text), out, values);
     return true;
   } catch (const YAML::Exception& e) {
     error = fmt::format("{}:{}: malformed YAML: {}", file, e.mark.line + 1, e.msg);
-    return false;
+  } catch (const TooManyValues& e) {
+    error = fmt::format("{}:{}: more than {} values (an alias repeated too often)", file, e.line, kMaxValues);
   }
+  out = DataNode{};
+  return false;
 }
 
 }  // namespace engine

@@ -84,11 +84,30 @@ std::string Where(const std::string& file, const YAML::Node& node) {
   return fmt::format("{}:{}", file, LineOf(node));
 }
 
+/// Far more objects than any prefab holds. Aliases let a few lines stand for more objects than could
+/// ever be built, since an aliased object is copied wherever it is used; past this the file is refused.
+constexpr std::size_t kMaxObjects = 10000;
+
 struct ParseContext {
   PrefabLoader& loader;
   std::vector<std::string>& stack;  // extends chain, to catch cycles
   std::string& error;
+  std::size_t objects = 0;  // read so far, with those of the prefabs extended
 };
+
+std::size_t CountObjects(const PrefabObject& object) {
+  std::size_t count = 1;
+  for (const PrefabObject& child : object.children) count += CountObjects(child);
+  return count;
+}
+
+bool TooManyObjects(ParseContext& ctx, std::size_t more, const std::string& file, const YAML::Node& node) {
+  ctx.objects += more;
+  if (ctx.objects <= kMaxObjects) return false;
+  ctx.error =
+      fmt::format("{}: more than {} objects (an alias repeated too often)", Where(file, node), kMaxObjects);
+  return true;
+}
 
 bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& into, ParseContext& ctx);
 
@@ -130,6 +149,7 @@ void Overlay(PrefabObject& base, PrefabObject&& top) {
 bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& into, ParseContext& ctx) {
   into.file = file;
   into.line = LineOf(node);
+  if (TooManyObjects(ctx, 1, file, node)) return false;
   if (node.IsNull()) return true;
   if (!node.IsMap()) {
     ctx.error =
@@ -207,6 +227,7 @@ bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& 
       ctx.error = fmt::format("{}: cannot extend '{}': {}", Where(file, ext), basePath, baseError);
       return false;
     }
+    if (TooManyObjects(ctx, CountObjects(base->Root()), file, ext)) return false;
     PrefabObject merged = base->Root();
     merged.name = into.name;
     Overlay(merged, std::move(own));

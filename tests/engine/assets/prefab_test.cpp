@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/data_ref.h"
 #include "engine/core/log.h"
@@ -154,6 +156,26 @@ TEST_F(PrefabTest, FaultsNameFileLineAndWhatWasExpected) {
     EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nfor: " << c.text;
   }
   EXPECT_EQ(engine->ObjectCount(), 0u);  // nothing half-built is left behind
+}
+
+// Ten levels of aliases, each naming the one before ten times, stood for ten billion objects: the
+// loader copied them out until memory ran out. An alias used a few times still builds.
+TEST_F(PrefabTest, AliasesThatMultiplyObjectsPastAnyPrefabAreRefused) {
+  std::string text = "children:\n  L0: &l0 {components: {Sample: {count: 4}}}\n";
+  for (int level = 1; level < 10; ++level) {
+    text += fmt::format("  L{}: &l{} {{children: {{", level, level);
+    for (char name = 'a'; name < 'a' + 10; ++name)
+      text += fmt::format("{}{}: *l{}", name == 'a' ? "" : ", ", name, level - 1);
+    text += "}}\n";
+  }
+  std::string error;
+  EXPECT_EQ(Build(text, error), nullptr);
+  EXPECT_NE(error.find("test.yaml:2: more than 10000 objects"), std::string::npos) << error;
+  EXPECT_EQ(engine->ObjectCount(), 0u);
+
+  Object* root = Build("children:\n  A: &a {components: {Sample: {count: 4}}}\n  B: *a\n  C: *a\n", error);
+  ASSERT_NE(root, nullptr) << error;
+  EXPECT_EQ(root->FindPath("C")->Find<Sample>()->count, 4);
 }
 
 TEST_F(PrefabTest, ExtendsOverridesFieldsAndChildrenByName) {
