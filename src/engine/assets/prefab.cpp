@@ -87,12 +87,28 @@ std::string Where(const std::string& file, const YAML::Node& node) {
 /// Far more objects than any prefab holds. Aliases let a few lines stand for more objects than could
 /// ever be built, since an aliased object is copied wherever it is used; past this the file is refused.
 constexpr std::size_t kMaxObjects = 10000;
+/// Far deeper than any prefab nests its children. Reading recurses, and an alias used within its own
+/// object nests without end.
+constexpr int kMaxNesting = 100;
 
 struct ParseContext {
   PrefabLoader& loader;
   std::vector<std::string>& stack;  // extends chain, to catch cycles
   std::string& error;
   std::size_t objects = 0;  // read so far, with those of the prefabs extended
+  int nesting = 0;          // of the object being read
+};
+
+/// One level of children deeper while it lives.
+class Nesting {
+ public:
+  explicit Nesting(int& depth) : depth_(++depth) {}
+  ~Nesting() { --depth_; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  int& depth_;
 };
 
 std::size_t CountObjects(const PrefabObject& object) {
@@ -150,6 +166,12 @@ bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& 
   into.file = file;
   into.line = LineOf(node);
   if (TooManyObjects(ctx, 1, file, node)) return false;
+  const Nesting nesting(ctx.nesting);
+  if (ctx.nesting > kMaxNesting) {
+    ctx.error = fmt::format("{}: objects nested deeper than {} (an alias within itself?)", Where(file, node),
+                            kMaxNesting);
+    return false;
+  }
   if (node.IsNull()) return true;
   if (!node.IsMap()) {
     ctx.error =

@@ -160,7 +160,7 @@ TEST_F(PrefabTest, FaultsNameFileLineAndWhatWasExpected) {
 
 // Ten levels of aliases, each naming the one before ten times, stood for ten billion objects: the
 // loader copied them out until memory ran out. An alias used a few times still builds.
-TEST_F(PrefabTest, AliasesThatMultiplyObjectsPastAnyPrefabAreRefused) {
+TEST_F(PrefabTest, AliasesThatMultiplyOrLoopAreRefused) {
   std::string text = "children:\n  L0: &l0 {components: {Sample: {count: 4}}}\n";
   for (int level = 1; level < 10; ++level) {
     text += fmt::format("  L{}: &l{} {{children: {{", level, level);
@@ -171,6 +171,12 @@ TEST_F(PrefabTest, AliasesThatMultiplyObjectsPastAnyPrefabAreRefused) {
   std::string error;
   EXPECT_EQ(Build(text, error), nullptr);
   EXPECT_NE(error.find("test.yaml:2: more than 10000 objects"), std::string::npos) << error;
+  EXPECT_EQ(engine->ObjectCount(), 0u);
+
+  // Found by fuzzing: an object that names its own alias among its children nested without end, and
+  // reading it ran out of stack.
+  EXPECT_EQ(Build("children:\n  A: &a {children: {B: *a}}\n", error), nullptr);
+  EXPECT_NE(error.find("test.yaml:2: objects nested deeper than 100"), std::string::npos) << error;
   EXPECT_EQ(engine->ObjectCount(), 0u);
 
   Object* root = Build("children:\n  A: &a {components: {Sample: {count: 4}}}\n  B: *a\n  C: *a\n", error);
