@@ -514,6 +514,9 @@ bool Build(BuildContext& ctx, const PrefabObject& spec, Object& object) {
   });
   ok &= ReadTransform(ctx, spec.rotation, "rotation",
                       [&](const YAML::Node& n) { object.SetLocalRotation(n.as<float>()); });
+  for (const auto& [name, slot] : {std::pair{"tag", &spec.tag}, std::pair{"layer", &spec.layer}})
+    if (*slot && !(*slot)->node.IsScalar())
+      return ctx.Fail(fmt::format("{}: '{}' expected a name", Where((*slot)->file, (*slot)->node), name));
   if (spec.tag) object.SetTag(spec.tag->node.as<std::string>());
   if (spec.layer) {
     const std::string layer = spec.layer->node.as<std::string>();
@@ -544,6 +547,16 @@ bool Build(BuildContext& ctx, const PrefabObject& spec, Object& object) {
     if (!Build(ctx, childSpec, child)) return false;
   }
   return ok && ctx.error.empty();
+}
+
+/// Build, with any value read in a way its checks did not foresee (a map for a key, say) reported at
+/// its line rather than thrown out of the loader.
+bool BuildChecked(BuildContext& ctx, const Prefab& prefab, Object& root) {
+  try {
+    return Build(ctx, prefab.Root(), root);
+  } catch (const YAML::Exception& e) {
+    return ctx.Fail(fmt::format("{}:{}: {}", prefab.Root().file, e.mark.line + 1, e.msg));
+  }
 }
 
 /// Calls the handler named `handler` on the first component of `target` that has one.
@@ -644,7 +657,7 @@ Object* PrefabLoader::Instantiate(const Prefab& prefab, Object* parent, std::str
   Object& root = engine_.CreateObject(prefab.Root().name, nullptr);
   // Built while inactive, so that no OnCreate sees a half-set prefab.
   root.SetActive(false);
-  bool ok = Build(ctx, prefab.Root(), root);
+  bool ok = BuildChecked(ctx, prefab, root);
   if (ok) {
     for (auto& r : ctx.refs) {
       Object* from = r.from.Get();
@@ -723,12 +736,16 @@ bool PrefabLoader::ReadRecord(const std::string& path, const std::function<void(
     error = fmt::format("{}:1: expected a map of fields", file);
     return false;
   }
-  std::vector<std::pair<std::string, Sourced>> fields;
-  for (const auto& kv : doc) fields.emplace_back(kv.first.as<std::string>(), Sourced{kv.second, file});
   BuildContext ctx{engine_, {}, {}, {}};
-  YamlFields reader(ctx, nullptr, nullptr, path.substr(path.find_last_of('/') + 1), std::move(fields));
-  describe(reader);
-  reader.CheckAllUsed();
+  try {
+    std::vector<std::pair<std::string, Sourced>> fields;
+    for (const auto& kv : doc) fields.emplace_back(kv.first.as<std::string>(), Sourced{kv.second, file});
+    YamlFields reader(ctx, nullptr, nullptr, path.substr(path.find_last_of('/') + 1), std::move(fields));
+    describe(reader);
+    reader.CheckAllUsed();
+  } catch (const YAML::Exception& e) {
+    ctx.Fail(fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg));
+  }
   error = ctx.error;
   return error.empty();
 }

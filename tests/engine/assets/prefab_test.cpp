@@ -149,6 +149,10 @@ TEST_F(PrefabTest, FaultsNameFileLineAndWhatWasExpected) {
       {"extends: prefabs/does/not/exist\n", "test.yaml:1: cannot extend 'prefabs/does/not/exist'"},
       {"components: [1, 2\n", "test.yaml:2: malformed YAML"},
       {"compnents: {}\n", "test.yaml:1: unknown key 'compnents'"},
+      // Found by fuzzing: these were thrown out of the loader and ended the game.
+      {"layer: {Enemy: 1}\n", "test.yaml:1: 'layer' expected a name"},
+      {"children:\n  A: {tag: [x]}\n", "test.yaml:2: 'tag' expected a name"},
+      {"components:\n  Sample:\n    onHit: [{handler: {a: 1}}]\n", "test.yaml:3: bad conversion"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -239,6 +243,7 @@ TEST(DataRef, RecordsAreReadOnceSharedAndChecked) {
   std::filesystem::create_directories(dir + "/data");
   std::ofstream(dir + "/data/pistol.yaml") << "coins: 120\nname: Pistol\n";
   std::ofstream(dir + "/data/broken.yaml") << "coins: many\n";
+  std::ofstream(dir + "/data/odd.yaml") << "coins: 1\n? [a, b]\n: 2\n";  // a list for a name
   auto config = testing_support::LogicConfig();
   config.assetDir = dir;
   engine::Engine e(config, [](engine::ComponentRegistry& r) { r.Add<Shelf>("Shelf"); });
@@ -260,6 +265,9 @@ TEST(DataRef, RecordsAreReadOnceSharedAndChecked) {
   EXPECT_EQ(loader.Instantiate(*bad, nullptr, error), nullptr);
   EXPECT_NE(error.find("data/broken.yaml:1: 'coins' of broken expected a whole number"), std::string::npos)
       << error;
+  auto odd = loader.Parse("components: {Shelf: {price: data/odd}}\n", "odd.yaml", error);
+  EXPECT_EQ(loader.Instantiate(*odd, nullptr, error), nullptr);
+  EXPECT_NE(error.find("data/odd.yaml:2: bad conversion"), std::string::npos) << error;
 }
 
 }  // namespace
