@@ -10,6 +10,14 @@ namespace engine {
 /// One value of a data file: a scalar, a list or a map, with the line it starts on.
 struct DataNode {
   enum class Kind { Null, Scalar, List, Map };
+  // Made where a node is complete: the members hold nodes, which some compilers want whole first.
+  DataNode();
+  ~DataNode();
+  DataNode(const DataNode&);
+  DataNode(DataNode&&) noexcept;
+  DataNode& operator=(const DataNode&);
+  DataNode& operator=(DataNode&&) noexcept;
+
   Kind kind = Kind::Null;
   int line = 0;                                          // from 1; 0 when unknown
   std::string scalar;                                    // the text of a scalar

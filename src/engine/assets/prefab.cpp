@@ -84,11 +84,46 @@ std::string Where(const std::string& file, const YAML::Node& node) {
   return fmt::format("{}:{}", file, LineOf(node));
 }
 
+/// Far more objects than any prefab holds. Aliases let a few lines stand for more objects than could
+/// ever be built, since an aliased object is copied wherever it is used; past this the file is refused.
+constexpr std::size_t kMaxObjects = 10000;
+/// Far deeper than any prefab nests its children. Reading recurses, and an alias used within its own
+/// object nests without end.
+constexpr int kMaxNesting = 100;
+
 struct ParseContext {
   PrefabLoader& loader;
   std::vector<std::string>& stack;  // extends chain, to catch cycles
   std::string& error;
+  std::size_t objects = 0;  // read so far, with those of the prefabs extended
+  int nesting = 0;          // of the object being read
 };
+
+/// One level of children deeper while it lives.
+class Nesting {
+ public:
+  explicit Nesting(int& depth) : depth_(++depth) {}
+  ~Nesting() { --depth_; }
+  Nesting(const Nesting&) = delete;
+  Nesting& operator=(const Nesting&) = delete;
+
+ private:
+  int& depth_;
+};
+
+std::size_t CountObjects(const PrefabObject& object) {
+  std::size_t count = 1;
+  for (const PrefabObject& child : object.children) count += CountObjects(child);
+  return count;
+}
+
+bool TooManyObjects(ParseContext& ctx, std::size_t more, const std::string& file, const YAML::Node& node) {
+  ctx.objects += more;
+  if (ctx.objects <= kMaxObjects) return false;
+  ctx.error =
+      fmt::format("{}: more than {} objects (an alias repeated too often)", Where(file, node), kMaxObjects);
+  return true;
+}
 
 bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& into, ParseContext& ctx);
 
@@ -130,6 +165,13 @@ void Overlay(PrefabObject& base, PrefabObject&& top) {
 bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& into, ParseContext& ctx) {
   into.file = file;
   into.line = LineOf(node);
+  if (TooManyObjects(ctx, 1, file, node)) return false;
+  const Nesting nesting(ctx.nesting);
+  if (ctx.nesting > kMaxNesting) {
+    ctx.error = fmt::format("{}: objects nested deeper than {} (an alias within itself?)", Where(file, node),
+                            kMaxNesting);
+    return false;
+  }
   if (node.IsNull()) return true;
   if (!node.IsMap()) {
     ctx.error =
@@ -207,6 +249,7 @@ bool ParseObject(const YAML::Node& node, const std::string& file, PrefabObject& 
       ctx.error = fmt::format("{}: cannot extend '{}': {}", Where(file, ext), basePath, baseError);
       return false;
     }
+    if (TooManyObjects(ctx, CountObjects(base->Root()), file, ext)) return false;
     PrefabObject merged = base->Root();
     merged.name = into.name;
     Overlay(merged, std::move(own));
@@ -471,6 +514,9 @@ bool Build(BuildContext& ctx, const PrefabObject& spec, Object& object) {
   });
   ok &= ReadTransform(ctx, spec.rotation, "rotation",
                       [&](const YAML::Node& n) { object.SetLocalRotation(n.as<float>()); });
+  for (const auto& [name, slot] : {std::pair{"tag", &spec.tag}, std::pair{"layer", &spec.layer}})
+    if (*slot && !(*slot)->node.IsScalar())
+      return ctx.Fail(fmt::format("{}: '{}' expected a name", Where((*slot)->file, (*slot)->node), name));
   if (spec.tag) object.SetTag(spec.tag->node.as<std::string>());
   if (spec.layer) {
     const std::string layer = spec.layer->node.as<std::string>();
@@ -501,6 +547,16 @@ bool Build(BuildContext& ctx, const PrefabObject& spec, Object& object) {
     if (!Build(ctx, childSpec, child)) return false;
   }
   return ok && ctx.error.empty();
+}
+
+/// Build, with any value read in a way its checks did not foresee (a map for a key, say) reported at
+/// its line rather than thrown out of the loader.
+bool BuildChecked(BuildContext& ctx, const Prefab& prefab, Object& root) {
+  try {
+    return Build(ctx, prefab.Root(), root);
+  } catch (const YAML::Exception& e) {
+    return ctx.Fail(fmt::format("{}:{}: {}", prefab.Root().file, e.mark.line + 1, e.msg));
+  }
 }
 
 /// Calls the handler named `handler` on the first component of `target` that has one.
@@ -601,7 +657,7 @@ Object* PrefabLoader::Instantiate(const Prefab& prefab, Object* parent, std::str
   Object& root = engine_.CreateObject(prefab.Root().name, nullptr);
   // Built while inactive, so that no OnCreate sees a half-set prefab.
   root.SetActive(false);
-  bool ok = Build(ctx, prefab.Root(), root);
+  bool ok = BuildChecked(ctx, prefab, root);
   if (ok) {
     for (auto& r : ctx.refs) {
       Object* from = r.from.Get();
@@ -680,12 +736,16 @@ bool PrefabLoader::ReadRecord(const std::string& path, const std::function<void(
     error = fmt::format("{}:1: expected a map of fields", file);
     return false;
   }
-  std::vector<std::pair<std::string, Sourced>> fields;
-  for (const auto& kv : doc) fields.emplace_back(kv.first.as<std::string>(), Sourced{kv.second, file});
   BuildContext ctx{engine_, {}, {}, {}};
-  YamlFields reader(ctx, nullptr, nullptr, path.substr(path.find_last_of('/') + 1), std::move(fields));
-  describe(reader);
-  reader.CheckAllUsed();
+  try {
+    std::vector<std::pair<std::string, Sourced>> fields;
+    for (const auto& kv : doc) fields.emplace_back(kv.first.as<std::string>(), Sourced{kv.second, file});
+    YamlFields reader(ctx, nullptr, nullptr, path.substr(path.find_last_of('/') + 1), std::move(fields));
+    describe(reader);
+    reader.CheckAllUsed();
+  } catch (const YAML::Exception& e) {
+    ctx.Fail(fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg));
+  }
   error = ctx.error;
   return error.empty();
 }

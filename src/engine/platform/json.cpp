@@ -1,6 +1,9 @@
 #include "engine/platform/json.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 #include <pugixml.hpp>
 #include <string>
@@ -70,8 +73,19 @@ nlohmann::ordered_json ToLibrary(const Json& v) {
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* error) {
+  // The copy into our own values recurses, so a value nested deeper than any record is refused before
+  // it is made; the library skips what lies below the limit.
+  bool tooDeep = false;
+  const auto limit = [&tooDeep](int depth, nlohmann::ordered_json::parse_event_t, nlohmann::ordered_json&) {
+    if (depth > kMaxDepth) tooDeep = true;
+    return !tooDeep;
+  };
   // ordered parsing keeps the members' written order
-  const auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
+  const auto parsed = nlohmann::ordered_json::parse(text, limit, false);
+  if (tooDeep) {
+    if (error) *error = fmt::format("nested deeper than {}", kMaxDepth);
+    return std::nullopt;
+  }
   if (parsed.is_discarded()) {
     if (error) *error = "not JSON";
     return std::nullopt;
@@ -129,10 +143,32 @@ struct XmlDocument::Impl {
 XmlDocument::XmlDocument() : impl_(new Impl) {}
 XmlDocument::~XmlDocument() { delete impl_; }
 
+namespace {
+
+/// How deep the elements of a document nest, found without recursing.
+class DepthWalker final : public pugi::xml_tree_walker {
+ public:
+  bool for_each(pugi::xml_node& node) override {
+    if (node.type() == pugi::node_element) deepest = std::max(deepest, depth() + 1);
+    return true;
+  }
+  int deepest = 0;
+};
+
+}  // namespace
+
 bool XmlDocument::Parse(std::string_view text, std::string& error) {
   const pugi::xml_parse_result result = impl_->doc.load_buffer(text.data(), text.size());
   if (!result) {
     error = std::string("not XML: ") + result.description() + " at byte " + std::to_string(result.offset);
+    impl_->doc.reset();
+    return false;
+  }
+  // Selected elements are copied out recursively, so a document nested deeper than any list is refused.
+  DepthWalker walker;
+  impl_->doc.traverse(walker);
+  if (walker.deepest > Json::kMaxDepth) {
+    error = fmt::format("elements nested deeper than {}", Json::kMaxDepth);
     impl_->doc.reset();
     return false;
   }

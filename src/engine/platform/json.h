@@ -14,6 +14,9 @@ namespace engine {
 class Json {
  public:
   enum class Type { Null, Bool, Number, String, Array, Object };
+  /// Values (and XML elements) nested deeper than this are refused: far more than any record or list
+  /// needs, and little enough that reading them never runs out of stack.
+  static constexpr int kMaxDepth = 100;
 
   Json() = default;
   Json(std::nullptr_t) {}                        // NOLINT(google-explicit-constructor)
@@ -32,7 +35,7 @@ class Json {
   static Json Array() { return Json(Type::Array); }
   static Json Object() { return Json(Type::Object); }
 
-  /// Parses text; nullopt (and `error`) when it is not JSON.
+  /// Parses text; nullopt (and `error`) when it is not JSON or is nested deeper than kMaxDepth.
   static std::optional<Json> Parse(std::string_view text, std::string* error = nullptr);
   /// Compact text.
   std::string Dump() const;
@@ -91,7 +94,8 @@ class XmlDocument {
   ~XmlDocument();
   XmlDocument(const XmlDocument&) = delete;
   XmlDocument& operator=(const XmlDocument&) = delete;
-  /// False (and `error`) when the text is not well-formed XML.
+  /// False (and `error`) when the text is not well-formed XML or nests elements deeper than
+  /// Json::kMaxDepth.
   bool Parse(std::string_view text, std::string& error);
   /// The elements a path selects, in document order; empty for a path that does not parse.
   std::vector<XmlElement> Select(std::string_view path) const;

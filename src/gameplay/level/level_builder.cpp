@@ -75,12 +75,15 @@ void CollectOne(engine::Object& placed, engine::Ref<T>& into) {
 /// A mark's overrides laid out as the prefab's tree: each under the object that carries its component.
 struct OverrideTree {
   std::vector<const LegendOverride*> components;
-  std::vector<std::pair<std::string, OverrideTree>> children;
+  // Side by side, since a pair may not hold a type still being defined.
+  std::vector<std::string> childNames;
+  std::vector<OverrideTree> children;
 
   OverrideTree& Child(const std::string& name) {
-    for (auto& [n, child] : children)
-      if (n == name) return child;
-    return children.emplace_back(name, OverrideTree{}).second;
+    for (std::size_t i = 0; i < childNames.size(); ++i)
+      if (childNames[i] == name) return children[i];
+    childNames.push_back(name);
+    return children.emplace_back();
   }
 
   /// A name written as a double-quoted YAML key, whatever it holds.
@@ -101,9 +104,9 @@ struct OverrideTree {
     }
     if (!children.empty()) {
       out += indent + "children:\n";
-      for (const auto& [name, child] : children) {
-        out += indent + "  " + Quoted(name) + ":\n";
-        child.Write(out, indent + "    ");
+      for (std::size_t i = 0; i < children.size(); ++i) {
+        out += indent + "  " + Quoted(childNames[i]) + ":\n";
+        children[i].Write(out, indent + "    ");
       }
     }
   }

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/assets/assets.h"
 #include "engine/assets/data_ref.h"
 #include "engine/core/log.h"
@@ -147,6 +149,10 @@ TEST_F(PrefabTest, FaultsNameFileLineAndWhatWasExpected) {
       {"extends: prefabs/does/not/exist\n", "test.yaml:1: cannot extend 'prefabs/does/not/exist'"},
       {"components: [1, 2\n", "test.yaml:2: malformed YAML"},
       {"compnents: {}\n", "test.yaml:1: unknown key 'compnents'"},
+      // Found by fuzzing: these were thrown out of the loader and ended the game.
+      {"layer: {Enemy: 1}\n", "test.yaml:1: 'layer' expected a name"},
+      {"children:\n  A: {tag: [x]}\n", "test.yaml:2: 'tag' expected a name"},
+      {"components:\n  Sample:\n    onHit: [{handler: {a: 1}}]\n", "test.yaml:3: bad conversion"},
   };
   for (const Case& c : cases) {
     std::string error;
@@ -154,6 +160,32 @@ TEST_F(PrefabTest, FaultsNameFileLineAndWhatWasExpected) {
     EXPECT_NE(error.find(c.message), std::string::npos) << "got: " << error << "\nfor: " << c.text;
   }
   EXPECT_EQ(engine->ObjectCount(), 0u);  // nothing half-built is left behind
+}
+
+// Ten levels of aliases, each naming the one before ten times, stood for ten billion objects: the
+// loader copied them out until memory ran out. An alias used a few times still builds.
+TEST_F(PrefabTest, AliasesThatMultiplyOrLoopAreRefused) {
+  std::string text = "children:\n  L0: &l0 {components: {Sample: {count: 4}}}\n";
+  for (int level = 1; level < 10; ++level) {
+    text += fmt::format("  L{}: &l{} {{children: {{", level, level);
+    for (char name = 'a'; name < 'a' + 10; ++name)
+      text += fmt::format("{}{}: *l{}", name == 'a' ? "" : ", ", name, level - 1);
+    text += "}}\n";
+  }
+  std::string error;
+  EXPECT_EQ(Build(text, error), nullptr);
+  EXPECT_NE(error.find("test.yaml:2: more than 10000 objects"), std::string::npos) << error;
+  EXPECT_EQ(engine->ObjectCount(), 0u);
+
+  // Found by fuzzing: an object that names its own alias among its children nested without end, and
+  // reading it ran out of stack.
+  EXPECT_EQ(Build("children:\n  A: &a {children: {B: *a}}\n", error), nullptr);
+  EXPECT_NE(error.find("test.yaml:2: objects nested deeper than 100"), std::string::npos) << error;
+  EXPECT_EQ(engine->ObjectCount(), 0u);
+
+  Object* root = Build("children:\n  A: &a {components: {Sample: {count: 4}}}\n  B: *a\n  C: *a\n", error);
+  ASSERT_NE(root, nullptr) << error;
+  EXPECT_EQ(root->FindPath("C")->Find<Sample>()->count, 4);
 }
 
 TEST_F(PrefabTest, ExtendsOverridesFieldsAndChildrenByName) {
@@ -211,6 +243,7 @@ TEST(DataRef, RecordsAreReadOnceSharedAndChecked) {
   std::filesystem::create_directories(dir + "/data");
   std::ofstream(dir + "/data/pistol.yaml") << "coins: 120\nname: Pistol\n";
   std::ofstream(dir + "/data/broken.yaml") << "coins: many\n";
+  std::ofstream(dir + "/data/odd.yaml") << "coins: 1\n? [a, b]\n: 2\n";  // a list for a name
   auto config = testing_support::LogicConfig();
   config.assetDir = dir;
   engine::Engine e(config, [](engine::ComponentRegistry& r) { r.Add<Shelf>("Shelf"); });
@@ -232,6 +265,9 @@ TEST(DataRef, RecordsAreReadOnceSharedAndChecked) {
   EXPECT_EQ(loader.Instantiate(*bad, nullptr, error), nullptr);
   EXPECT_NE(error.find("data/broken.yaml:1: 'coins' of broken expected a whole number"), std::string::npos)
       << error;
+  auto odd = loader.Parse("components: {Shelf: {price: data/odd}}\n", "odd.yaml", error);
+  EXPECT_EQ(loader.Instantiate(*odd, nullptr, error), nullptr);
+  EXPECT_NE(error.find("data/odd.yaml:2: bad conversion"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using engine::Json;
@@ -56,6 +58,37 @@ TEST(Xml, SelectsElementsByPath) {
   EXPECT_FALSE(doc.Parse("<games><game></games>", error));
   EXPECT_NE(error.find("not XML"), std::string::npos);
   EXPECT_TRUE(doc.Select("/games/game").empty());
+}
+
+// Reading copies values and elements out recursively: nesting as deep as an answer or a list may be
+// (64 KiB of brackets, 256 KiB of tags) ran out of stack. Up to the limit reads, past it is refused.
+TEST(Json, RefusesNestingPastTheLimitInsteadOfRunningOutOfStack) {
+  auto nested = [](int depth, const std::string& open, const std::string& close, const std::string& inner) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  constexpr int kLimit = Json::kMaxDepth;
+  std::string error;
+  EXPECT_TRUE(Json::Parse(nested(kLimit, "[", "]", "1"), &error));
+  EXPECT_TRUE(Json::Parse(nested(kLimit, "{\"a\":", "}", "1"), &error));
+  for (const int depth : {kLimit + 2, 32000}) {
+    EXPECT_FALSE(Json::Parse(nested(depth, "[", "]", ""), &error)) << depth;
+    EXPECT_EQ(error, "nested deeper than " + std::to_string(kLimit));
+    EXPECT_FALSE(Json::Parse(R"({"data":{},"x":)" + nested(depth, "{\"a\":", "}", "1") + "}", &error));
+  }
+
+  engine::XmlDocument doc;
+  ASSERT_TRUE(doc.Parse("<moregames>" + nested(kLimit - 1, "<app>", "</app>", "x") + "</moregames>", error))
+      << error;
+  EXPECT_EQ(doc.Select("/moregames/app").size(), 1u);
+  for (const int depth : {kLimit, 36000}) {
+    EXPECT_FALSE(doc.Parse("<moregames>" + nested(depth, "<app>", "</app>", "x") + "</moregames>", error));
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+    EXPECT_TRUE(doc.Select("/moregames/app").empty());
+  }
 }
 
 }  // namespace
