@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "data/data_manager.h"
@@ -11,6 +12,7 @@
 #include "drive/driver.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_properties.h"
+#include "gameplay/hero/nubo_control.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -74,6 +76,48 @@ TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
   EXPECT_EQ(nubo::UserData::Coin(), coins);
   EXPECT_GT(FirstLevelStars(), 0);
   std::filesystem::remove_all(save);
+}
+
+struct Victory {
+  engine::Vec2 hero;
+  int score = 0, coins = 0;
+  std::uint64_t frame = 0;
+};
+
+// Replays a run; with `cosmeticSeed` the looks' generator is seeded apart once the level is loaded.
+Victory Replay(const std::string& run, std::optional<std::uint64_t> cosmeticSeed) {
+  nubo::DriverOptions options;
+  options.graphics = false;
+  nubo::Driver driver(options);
+  std::ifstream script(std::filesystem::path(NUBO_RUNS_DIR) / run);
+  std::string line, error;
+  while (std::getline(script, line)) {
+    EXPECT_TRUE(driver.Run(line, error)) << line << ": " << error;
+    if (!error.empty()) return {};
+    if (cosmeticSeed && line.rfind("level ", 0) == 0) driver.Game().CosmeticRandom().Seed(*cosmeticSeed);
+  }
+  Victory victory;
+  auto* hero = driver.Game().FindFirst<nubo::NuboControl>();
+  nubo::GameControl* control = nubo::GameControl::Instance();
+  EXPECT_TRUE(hero && control);
+  if (!hero || !control) return victory;
+  victory.hero = hero->Position();
+  victory.score = control->GetGameProperties()->CurrentScore();
+  victory.coins = control->GetGameProperties()->CurrentCoin();
+  victory.frame = driver.Game().GetTime().frame;
+  return victory;
+}
+
+// New looks never change play: with the looks' generator seeded apart, a run full of floating
+// numbers, sparks and shakes wins on the same frame, on the same spot, with the same score and coins.
+TEST(Runs, TheLooksGeneratorNeverChangesPlay) {
+  const Victory plain = Replay("level-26.run", std::nullopt);
+  const Victory apart = Replay("level-26.run", 0xfaceull);
+  EXPECT_GT(plain.score, 0);
+  EXPECT_EQ(apart.frame, plain.frame);
+  EXPECT_EQ(apart.hero, plain.hero);
+  EXPECT_EQ(apart.score, plain.score);
+  EXPECT_EQ(apart.coins, plain.coins);
 }
 
 }  // namespace
