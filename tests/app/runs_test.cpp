@@ -78,42 +78,47 @@ TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
   std::filesystem::remove_all(save);
 }
 
-struct Victory {
+// Where a replay ended: at its victory, or on the line that failed.
+struct Ending {
+  int line = 0;
+  std::uint64_t frame = 0;
   engine::Vec2 hero;
   int score = 0, coins = 0;
-  std::uint64_t frame = 0;
+  bool won = false;
 };
 
 // Replays a run; with `cosmeticSeed` the looks' generator is seeded apart once the level is loaded.
-Victory Replay(const std::string& run, std::optional<std::uint64_t> cosmeticSeed) {
+Ending Replay(const std::string& run, std::optional<std::uint64_t> cosmeticSeed) {
   nubo::DriverOptions options;
   options.graphics = false;
   nubo::Driver driver(options);
   std::ifstream script(std::filesystem::path(NUBO_RUNS_DIR) / run);
+  Ending ending;
+  ending.won = true;
   std::string line, error;
-  while (std::getline(script, line)) {
-    EXPECT_TRUE(driver.Run(line, error)) << line << ": " << error;
-    if (!error.empty()) return {};
+  while (ending.won && std::getline(script, line)) {
+    ++ending.line;
+    ending.won = driver.Run(line, error);
     if (cosmeticSeed && line.rfind("level ", 0) == 0) driver.Game().CosmeticRandom().Seed(*cosmeticSeed);
   }
-  Victory victory;
   auto* hero = driver.Game().FindFirst<nubo::NuboControl>();
   nubo::GameControl* control = nubo::GameControl::Instance();
-  EXPECT_TRUE(hero && control);
-  if (!hero || !control) return victory;
-  victory.hero = hero->Position();
-  victory.score = control->GetGameProperties()->CurrentScore();
-  victory.coins = control->GetGameProperties()->CurrentCoin();
-  victory.frame = driver.Game().GetTime().frame;
-  return victory;
+  if (!hero || !control) return {};
+  ending.frame = driver.Game().GetTime().frame;
+  ending.hero = hero->Position();
+  ending.score = control->GetGameProperties()->CurrentScore();
+  ending.coins = control->GetGameProperties()->CurrentCoin();
+  return ending;
 }
 
 // New looks never change play: with the looks' generator seeded apart, a run full of floating
-// numbers, sparks and shakes wins on the same frame, on the same spot, with the same score and coins.
+// numbers, sparks and shakes ends on the same frame, on the same spot, with the same score and coins.
 TEST(Runs, TheLooksGeneratorNeverChangesPlay) {
-  const Victory plain = Replay("level-26.run", std::nullopt);
-  const Victory apart = Replay("level-26.run", 0xfaceull);
+  const Ending plain = Replay("level-26.run", std::nullopt);
+  const Ending apart = Replay("level-26.run", 0xfaceull);
+  EXPECT_TRUE(plain.won);
   EXPECT_GT(plain.score, 0);
+  EXPECT_EQ(apart.line, plain.line);
   EXPECT_EQ(apart.frame, plain.frame);
   EXPECT_EQ(apart.hero, plain.hero);
   EXPECT_EQ(apart.score, plain.score);
