@@ -112,17 +112,21 @@ Ending Replay(const std::string& run, std::optional<std::uint64_t> cosmeticSeed)
 }
 
 // New looks never change play: with the looks' generator seeded apart, a run full of floating
-// numbers, sparks and shakes ends on the same frame, on the same spot, with the same score and coins.
+// numbers and sparks, or a boss fight that shakes the picture, ends on the same frame, on the same
+// spot, with the same score and coins.
 TEST(Runs, TheLooksGeneratorNeverChangesPlay) {
-  const Ending plain = Replay("level-26.run", std::nullopt);
-  const Ending apart = Replay("level-26.run", 0xfaceull);
-  EXPECT_TRUE(plain.won);
-  EXPECT_GT(plain.score, 0);
-  EXPECT_EQ(apart.line, plain.line);
-  EXPECT_EQ(apart.frame, plain.frame);
-  EXPECT_EQ(apart.hero, plain.hero);
-  EXPECT_EQ(apart.score, plain.score);
-  EXPECT_EQ(apart.coins, plain.coins);
+  for (const char* run : {"level-26.run", "level-20.run"}) {
+    SCOPED_TRACE(run);
+    const Ending plain = Replay(run, std::nullopt);
+    const Ending apart = Replay(run, 0xfaceull);
+    EXPECT_TRUE(plain.won);
+    EXPECT_GT(plain.score, 0);
+    EXPECT_EQ(apart.line, plain.line);
+    EXPECT_EQ(apart.frame, plain.frame);
+    EXPECT_EQ(apart.hero, plain.hero);
+    EXPECT_EQ(apart.score, plain.score);
+    EXPECT_EQ(apart.coins, plain.coins);
+  }
 }
 
 }  // namespace
