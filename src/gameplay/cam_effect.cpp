@@ -1,6 +1,9 @@
 #include "gameplay/cam_effect.h"
 
+#include <algorithm>
+
 #include "engine/core/engine.h"
+#include "engine/render/camera.h"
 #include "gameplay/camera_follow.h"
 
 namespace nubo {
@@ -60,20 +63,38 @@ void CamEffectDrop::OnStop() {
 
 void CamEffectVibration::OnPlay() { originalPos = CameraPosition(); }
 
+engine::Camera* CamEffectVibration::View() const {
+  const CameraFollow* camera = CamFollow();
+  return camera ? camera->Find<engine::Camera>() : nullptr;
+}
+
 void CamEffectVibration::OnUpdate() {
   CameraFollow* camera = CamFollow();
   if (!camera) return;
-  // A point inside the unit circle, from the cosmetic generator: a shake never changes play.
+  // The camera holds still where it was; only the picture shakes, so that the cosmetic draws below
+  // never reach what play reads of the camera (waking creeps, coins near the view, a boss's bounds).
+  camera->SetPosition(originalPos);
   engine::Random& random = GetEngine().CosmeticRandom();
   engine::Vec2 offset;
   do {
     offset = {random.Range(-1.f, 1.f), random.Range(-1.f, 1.f)};
   } while (offset.LengthSquared() > 1);
-  camera->SetPosition(originalPos + offset * force);
+  // Kept inside the room's limits, as the camera itself is.
+  const engine::Vec2 at = camera->GetObject().Position();
+  const engine::Vec2 shaken = at + offset * force;
+  const engine::Vec2 held{std::clamp(shaken.x, camera->MinPosX(), camera->MaxPosX()),
+                          std::clamp(shaken.y, camera->MinPosY(), camera->MaxPosY())};
+  if (engine::Camera* view = View()) view->SetDrawOffset(held - at);
 }
 
 void CamEffectVibration::OnStop() {
   if (CameraFollow* camera = CamFollow()) camera->SetPosition(originalPos);
+  if (engine::Camera* view = View()) view->SetDrawOffset({});
+}
+
+void CamEffectVibration::Settle() {
+  if (!IsPlay()) return;
+  if (engine::Camera* view = View()) view->SetDrawOffset({});
 }
 
 }  // namespace nubo

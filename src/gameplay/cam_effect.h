@@ -3,6 +3,10 @@
 
 #include "engine/core/object.h"
 
+namespace engine {
+class Camera;
+}  // namespace engine
+
 namespace nubo {
 
 class CameraFollow;
@@ -66,7 +70,7 @@ class CamEffectDrop final : public CamEffect {
   float timeToDrop = 0;
 };
 
-/// Shakes the camera around where it was.
+/// Holds the camera where it was and shakes the picture around it.
 class CamEffectVibration final : public CamEffect {
  public:
   void Describe(engine::Fields& fields) override {
@@ -78,8 +82,14 @@ class CamEffectVibration final : public CamEffect {
   void OnUpdate() override;
   void OnPlay() override;
   void OnStop() override;
+  // A shake cut short by its object going away leaves the picture where the camera is.
+  void OnDisable() override { Settle(); }
+  void OnDestroy() override { Settle(); }
 
  private:
+  engine::Camera* View() const;
+  void Settle();
+
   float force = 0.7f;  // the shake's reach in world units
   engine::Vec2 originalPos;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "gameplay/objects/coin_item.h"
 #include "gameplay/objects/item_base.h"
 #include "gameplay/objects/mission/victory_flag.h"
+#include "gameplay/hero/nubo_control.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -146,6 +148,57 @@ TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
   EXPECT_EQ(nubo::UserData::Coin(), coins);
   EXPECT_GT(FirstLevelStars(), 0);
   std::filesystem::remove_all(save);
+}
+
+// Where a replay ended: at its victory, or on the line that failed.
+struct Ending {
+  int line = 0;
+  std::uint64_t frame = 0;
+  engine::Vec2 hero;
+  int score = 0, coins = 0;
+  bool won = false;
+};
+
+// Replays a run; with `cosmeticSeed` the looks' generator is seeded apart once the level is loaded.
+Ending Replay(const std::string& run, std::optional<std::uint64_t> cosmeticSeed) {
+  nubo::DriverOptions options;
+  options.graphics = false;
+  nubo::Driver driver(options);
+  std::ifstream script(std::filesystem::path(NUBO_RUNS_DIR) / run);
+  Ending ending;
+  ending.won = true;
+  std::string line, error;
+  while (ending.won && std::getline(script, line)) {
+    ++ending.line;
+    ending.won = driver.Run(line, error);
+    if (cosmeticSeed && line.rfind("level ", 0) == 0) driver.Game().CosmeticRandom().Seed(*cosmeticSeed);
+  }
+  auto* hero = driver.Game().FindFirst<nubo::NuboControl>();
+  nubo::GameControl* control = nubo::GameControl::Instance();
+  if (!hero || !control) return {};
+  ending.frame = driver.Game().GetTime().frame;
+  ending.hero = hero->Position();
+  ending.score = control->GetGameProperties()->CurrentScore();
+  ending.coins = control->GetGameProperties()->CurrentCoin();
+  return ending;
+}
+
+// New looks never change play: with the looks' generator seeded apart, a run full of floating
+// numbers and sparks, or a boss fight that shakes the picture, ends on the same frame, on the same
+// spot, with the same score and coins.
+TEST(Runs, TheLooksGeneratorNeverChangesPlay) {
+  for (const char* run : {"level-26.run", "level-20.run"}) {
+    SCOPED_TRACE(run);
+    const Ending plain = Replay(run, std::nullopt);
+    const Ending apart = Replay(run, 0xfaceull);
+    EXPECT_TRUE(plain.won);
+    EXPECT_GT(plain.score, 0);
+    EXPECT_EQ(apart.line, plain.line);
+    EXPECT_EQ(apart.frame, plain.frame);
+    EXPECT_EQ(apart.hero, plain.hero);
+    EXPECT_EQ(apart.score, plain.score);
+    EXPECT_EQ(apart.coins, plain.coins);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 
 #include "boss_arena.h"
 #include "enemy/baby_slow_man/baby_slow_man_control.h"
@@ -15,6 +16,7 @@
 #include "enemy/boss/evil_santa/evil_santa_intro.h"
 #include "enemy/boss/evil_santa/evil_santa_poison_control.h"
 #include "enemy/boss/evil_santa/magic_call_creep_control.h"
+#include "engine/render/sprite_renderer.h"
 
 namespace {
 
@@ -222,6 +224,26 @@ TEST_F(EvilSantaTest, AnAbandonedIntroPutsTheChimneyAwayAndTheMusicBack) {
   EXPECT_FALSE(intro.Funnel()->ActiveSelf());
   EXPECT_EQ(arena.Music(), music);
   EXPECT_TRUE(nubo::SoundManager::Instance()->IsMusicPlay());
+}
+
+// The wrapping of a present is a look: a dozen presents show more than one paper and leave the
+// play's generator where it was.
+TEST_F(EvilSantaTest, APresentsPaperVariesWithoutTouchingThePlaysGenerator) {
+  engine::Object* gift = arena.engine->Assets().Prefabs().Instantiate("prefabs/boss/evil_santa_gift");
+  ASSERT_NE(gift, nullptr);
+  auto* item = gift->Find<nubo::EvilSantaGunBulletItem>();
+  auto* picture = gift->FindInChildren<engine::SpriteRenderer>(true);
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(picture, nullptr);
+  engine::Random play = arena.engine->GameRandom();
+  std::set<const engine::Sprite*> papers;
+  for (int i = 0; i < 12; ++i) {
+    item->Init();
+    papers.insert(picture->GetSprite());
+  }
+  EXPECT_GT(papers.size(), 1u);
+  EXPECT_EQ(papers.count(nullptr), 0u);
+  EXPECT_EQ(arena.engine->GameRandom().Next(), play.Next());
 }
 
 }  // namespace

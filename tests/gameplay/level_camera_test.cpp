@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/window.h"
+#include "engine/render/camera.h"
 #include "gameplay/cam_effect.h"
 #include "gameplay/camera_follow.h"
 #include "gameplay/hero/nubo_control.h"
@@ -116,15 +117,29 @@ TEST(LevelCamera, EffectsReturnTheCameraWhereTheyFoundIt) {
   EXPECT_FALSE(drop.IsPlay());  // risen back, it ends itself
   EXPECT_NEAR(room.At().y, start.y, 1e-4f);
 
+  // A shake moves only the picture: the view that play reads holds still.
   auto& shake = fx.Add<CamEffectVibration>();
   shake.Init(*room.camera);
   shake.Play(1.5f);
+  const engine::Camera& view = *room.camera->Find<engine::Camera>();
   RunFrames(*room.engine, 10);
-  EXPECT_NE(room.At(), start);
-  EXPECT_LE(engine::Vec2::Distance(room.At(), start), 0.7f + 1e-4f);
+  EXPECT_EQ(room.At(), start);
+  EXPECT_LT(engine::Vec2::Distance(view.ViewRect().Center(), start), 1e-4f);
+  EXPECT_NE(view.DrawOffset(), engine::Vec2{});
+  EXPECT_LE(view.DrawOffset().Length(), 0.7f + 1e-4f);
+  EXPECT_LT(engine::Vec2::Distance(view.DrawnRect().Center(), start + view.DrawOffset()), 1e-4f);
   RunFrames(*room.engine, 81);
   EXPECT_FALSE(shake.IsPlay());
   EXPECT_EQ(room.At(), start);
+  EXPECT_EQ(view.DrawOffset(), engine::Vec2{});
+
+  // One cut short by its boss's end leaves no shaken picture behind.
+  shake.Play();
+  RunFrames(*room.engine, 5);
+  ASSERT_NE(view.DrawOffset(), engine::Vec2{});
+  fx.Destroy();
+  RunFrames(*room.engine, 1);
+  EXPECT_EQ(view.DrawOffset(), engine::Vec2{});
 }
 
 }  // namespace

@@ -32,6 +32,7 @@ Vec2 Camera::ViewSize() const {
 }
 
 Rect Camera::ViewRect() const { return Rect::FromCenter(Position(), ViewSize()); }
+Rect Camera::DrawnRect() const { return Rect::FromCenter(Position() + drawOffset, ViewSize()); }
 
 float Camera::PixelsPerUnit() const {
   return orthographicSize > 0 ? static_cast<float>(PixelHeight()) / (2 * orthographicSize) : 0.f;
@@ -39,17 +40,17 @@ float Camera::PixelsPerUnit() const {
 
 Vec2 Camera::WorldToScreen(Vec2 world) const {
   const float ppu = PixelsPerUnit();
-  const Vec2 d = world - Position();
+  const Vec2 d = world - (Position() + drawOffset);
   return {static_cast<float>(PixelWidth()) / 2 + d.x * ppu,
           static_cast<float>(PixelHeight()) / 2 - d.y * ppu};
 }
 
 Vec2 Camera::ScreenToWorld(Vec2 pixel) const {
   const float ppu = PixelsPerUnit();
-  if (ppu <= 0) return Position();
+  if (ppu <= 0) return Position() + drawOffset;
   const Vec2 d{pixel.x - static_cast<float>(PixelWidth()) / 2,
                static_cast<float>(PixelHeight()) / 2 - pixel.y};
-  return Position() + d / ppu;
+  return Position() + drawOffset + d / ppu;
 }
 
 }  // namespace engine

@@ -7,11 +7,6 @@
 
 namespace engine {
 
-namespace {
-// Sums of frame times fall a hair short of round numbers; a second is over after 60 frames.
-constexpr float kTimeSlack = 1e-4f;
-}  // namespace
-
 void ParticleSystem::OnEnable() {
   GetEngine().Renderer().Add(*this);
   registered_ = true;
@@ -41,10 +36,13 @@ void ParticleSystem::Stop(bool clear) {
   if (clear) {
     particles_.clear();
     bounds_ = {};
+    tail_ = 0;
   }
 }
 
 void ParticleSystem::Emit(int count) {
+  // Counted even when the cap keeps particles back: how many are alive depends on drawn lives.
+  if (count > 0) tail_ = std::max(lifetime.x, lifetime.y);
   for (int i = 0; i < count && static_cast<int>(particles_.size()) < maxParticles; ++i) Spawn();
 }
 
@@ -72,6 +70,7 @@ void ParticleSystem::Animate(float deltaTime) {
     p.position += p.velocity * deltaTime;
     p.rotation += p.spin * deltaTime;
   }
+  tail_ = std::max(0.f, tail_ - deltaTime);
   std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime - kTimeSlack; });
   if (emitting_) {
     cycleTime_ += deltaTime;

@@ -16,6 +16,9 @@ namespace engine {
 /// the frames' game time, so a seed gives the same particles every run.
 class ParticleSystem final : public Component, public Drawable {
  public:
+  /// Sums of frame times fall a hair short of round numbers; a second is over after 60 frames.
+  static constexpr float kTimeSlack = 1e-4f;
+
   void Describe(Fields& fields) override {
     fields("duration", duration);
     fields("loop", loop);
@@ -47,8 +50,10 @@ class ParticleSystem final : public Component, public Drawable {
   void Play();
   /// Stops emitting; the live particles finish their lives unless `clear`.
   void Stop(bool clear = false);
-  /// Emitting, or particles still alive.
-  bool IsPlaying() const { return emitting_ || !particles_.empty(); }
+  /// Emitting, or within the longest life a particle of its last emission may have. Counted from
+  /// the lifetimes' bounds, never from the particles' drawn lives, so that play which waits for an
+  /// effect waits the same whatever the cosmetic generator drew.
+  bool IsPlaying() const { return emitting_ || tail_ > kTimeSlack; }
   bool IsEmitting() const { return emitting_; }
   /// Adds `count` particles at once, playing or not.
   void Emit(int count);
@@ -95,6 +100,7 @@ class ParticleSystem final : public Component, public Drawable {
   bool emitting_ = false;
   float cycleTime_ = 0;  // seconds into the current cycle
   float owed_ = 0;       // fraction of a particle the rate has built up
+  float tail_ = 0;       // seconds the newest particle may still live, at the longest
   Rect bounds_{};
   bool registered_ = false;
 };

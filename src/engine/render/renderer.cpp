@@ -384,7 +384,7 @@ void Renderer::BuildLists() {
   m.world.Clear();
   m.screen.Clear();
   if (const Camera* camera = MainCamera()) {
-    const Rect view = camera->ViewRect();
+    const Rect view = camera->DrawnRect();
     m.visible.clear();
     for (Drawable* d : m.drawables) {
       const Rect b = d->Bounds();

@@ -57,7 +57,8 @@ void TextObject::Init(TextManager& manager, engine::Vec2 position, int value, Ki
     rb->SetVelocity({});
     rb->SetGravityScale(defaultGravity);
     rb->SetConstraints(engine::kFreezeRotation);
-    const bool left = GetEngine().GameRandom().Range(0, kSideRange) < kSideChance;
+    // Which way a number jumps is a look: drawn from the cosmetic generator, so a text never shifts play.
+    const bool left = GetEngine().CosmeticRandom().Range(0, kSideRange) < kSideChance;
     rb->AddImpulse({left ? minForceX : maxForceX, scoreForceY});
   }
   isDrop = false;

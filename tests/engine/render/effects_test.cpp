@@ -82,6 +82,24 @@ TEST_F(RenderEffects, AOneShotBurstLivesItsLifetimeAndThenStopsPlaying) {
   EXPECT_FALSE(ps.IsPlaying());
 }
 
+// Play waits on effects (a shot's blast before it returns to its pool): whatever lives the
+// particles drew, a burst plays for its longest possible life, to the frame.
+TEST_F(RenderEffects, ABurstOfDrawnLivesPlaysForItsLongestWhateverTheSeed) {
+  for (std::uint64_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE(seed);
+    engine->CosmeticRandom().Seed(seed);
+    auto& ps = Make("burst: 3, rate: 0, loop: false, duration: 0.1, lifetime: [0.1, 0.5]");
+    int frames = 0;
+    while (ps.IsPlaying() && frames < 60) Frames(1), ++frames;
+    EXPECT_EQ(frames, 30);
+    EXPECT_EQ(ps.ParticleCount(), 0u);
+  }
+  auto& ps = Make("burst: 3, rate: 0, loop: false, duration: 0.1, lifetime: [0.1, 0.5]");
+  Frames(3);
+  ps.Stop(true);
+  EXPECT_FALSE(ps.IsPlaying()) << "cleared, it is over at once";
+}
+
 TEST_F(RenderEffects, ALoopingStreamEmitsItsRateAndABurstEachCycle) {
   auto& ps = Make("burst: 5, rate: 30, duration: 1, maxParticles: 1000, lifetime: [10, 10]");
   Frames(30);

@@ -155,4 +155,21 @@ TEST(FloatingText, ACoinTextJumpsFallsAndComesBackAtHalfAlpha) {
   EXPECT_EQ(label->GetColor(), engine::Color::White()) << "whole again, in the score's white";
 }
 
+// Which way a number jumps is a look: a run of texts goes both ways and leaves the play's
+// generator where it was.
+TEST(FloatingText, TheSideANumberJumpsToLeavesThePlaysGeneratorAlone) {
+  ObjectsRoom room;
+  const engine::Vec2 from = Cell(14, 3);
+  engine::Random play = room.engine->GameRandom();
+  for (int i = 0; i < 8; ++i) nubo::TextManager::OnCreate_TextScore(from, 10);
+  EXPECT_EQ(room.engine->GameRandom().Next(), play.Next());
+  room.Frames(2);
+  int left = 0, right = 0;
+  for (nubo::TextObject* text : room.engine->FindAll<nubo::TextObject>())
+    (text->GetObject().Position().x < from.x ? left : right)++;
+  EXPECT_EQ(left + right, 8);
+  EXPECT_GT(left, 0);
+  EXPECT_GT(right, 0);
+}
+
 }  // namespace

@@ -37,7 +37,8 @@ void EvilSantaGunBulletItem::Init() {
   picture->GetObject().SetActive(true);
   picture->GetObject().SetLocalRotation(0);
   if (!sprites.empty()) {
-    const int pick = GetEngine().GameRandom().Range(0, static_cast<int>(sprites.size()));
+    // The wrapping paper is a look; the gift flies and hurts the same whatever it shows.
+    const int pick = GetEngine().CosmeticRandom().Range(0, static_cast<int>(sprites.size()));
     picture->SetSprite(sprites[static_cast<std::size_t>(pick)]);
   }
 }
