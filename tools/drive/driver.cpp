@@ -109,6 +109,7 @@ bool Driver::Launch(std::string& error) {
   config.width = options_.width;
   config.height = options_.height;
   config.settingsFile = options_.settingsFile;
+  config.assetDir = options_.assetDir;
   config.graphics = options_.graphics;
   config.audio = options_.audio;
   config.window = false;
@@ -147,6 +148,7 @@ void Driver::Frame() {
   engine_->RunFrame(false);
   const auto end = std::chrono::steady_clock::now();
   frameMs_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  if (frameHook_) frameHook_();
 }
 
 bool Driver::Run(const std::string& rawLine, std::string& error) {

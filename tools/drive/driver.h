@@ -20,6 +20,7 @@ struct DriverOptions {
   std::string now = "2026-03-01T12:00:00";
   int width = 1280, height = 720;
   std::string settingsFile;
+  std::string assetDir;  // empty: the shipped assets
   bool graphics = true;
   bool audio = false;
 };
@@ -43,6 +44,11 @@ class Driver {
   void Frame();
   /// `stats` counts frames from here on (a level start calls it).
   void ResetStats();
+  /// Called after every frame the driver runs, outside its measured time (the benchmarks look
+  /// at each frame).
+  void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+  /// Milliseconds of every frame run so far, without drawing.
+  const std::vector<double>& FrameMs() const { return frameMs_; }
 
  private:
   bool Launch(std::string& error);
@@ -68,6 +74,7 @@ class Driver {
   std::ostream* out_ = nullptr;
   std::vector<double> frameMs_;
   std::uint64_t statsFrom_ = 0;
+  std::function<void()> frameHook_;
 };
 
 }  // namespace nubo

@@ -222,6 +222,7 @@ std::vector<const Sprite*> Renderer::AtlasSprites(const std::string& atlasName) 
         const std::string path = folder + page.get<std::string>();
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;
+        engine_.Assets().CountFileOpen();
         if (m.sdl) {
           SDL_Surface* loaded = IMG_Load(path.c_str());
           SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, kPixelFormat, 0) : nullptr;

@@ -13,6 +13,7 @@
 #include <cmath>
 #include <unordered_map>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_atlas.h"
@@ -274,6 +275,7 @@ struct Text::Impl {
     if (!f.tried && library) {
       f.tried = true;
       const std::string path = std::string(kFontRoot) + kFaces[index].file;
+      engine.Assets().CountFileOpen();
       if (FT_New_Face(library, path.c_str(), kFaces[index].index, &f.ft) != 0) {
         f.ft = nullptr;
         engine.Log().Errorf("text: cannot open font {} ({})", kFaces[index].name, path);
