@@ -57,11 +57,17 @@ void SetStalls(benchmark::State& state, const nubo::StallCounts& stalls) {
   state.counters["checkpoints"] = static_cast<double>(stalls.checkpoints);
 }
 
-void SetFrameCounters(benchmark::State& state, const nubo::FrameStats& stats) {
-  state.counters["meanMs"] = stats.mean;
-  state.counters["p99Ms"] = stats.p99;
-  state.counters["maxMs"] = stats.max;
-  state.counters["frames"] = static_cast<double>(stats.frames);
+/// Frame times on the wall clock, and on the processor clock of the game's thread ("cpu..."), which
+/// other work on a busy machine does not inflate.
+void SetFrameCounters(benchmark::State& state, const std::vector<double>& wallMs,
+                      const std::vector<double>& cpuMs) {
+  const auto wall = nubo::FrameStats::Of(wallMs), cpu = nubo::FrameStats::Of(cpuMs);
+  state.counters["meanMs"] = wall.mean;
+  state.counters["p99Ms"] = wall.p99;
+  state.counters["maxMs"] = wall.max;
+  state.counters["cpuMeanMs"] = cpu.mean;
+  state.counters["cpuP99Ms"] = cpu.p99;
+  state.counters["frames"] = static_cast<double>(wall.frames);
 }
 
 double Sum(const std::vector<double>& ms) {
@@ -84,7 +90,7 @@ void PlayEveryLevel(benchmark::State& state) {
     nubo::StallCounts stalls;
     std::vector<std::string> levelLines;
     double lost = 0, longestLoad = 0;
-    std::vector<double> play;
+    std::vector<double> play, playCpu;
     for (const auto& run : runs) {
       const auto lines = nubo::ReadScript(run);
       const auto result = nubo::Play(driver, lines);
@@ -95,6 +101,7 @@ void PlayEveryLevel(benchmark::State& state) {
       stalls += result.stalls;
       longestLoad = std::max(longestLoad, result.loadMs);
       play.insert(play.end(), result.playMs.begin(), result.playMs.end());
+      playCpu.insert(playCpu.end(), result.playCpuMs.begin(), result.playCpuMs.end());
       if (!lines.empty() && lines.front().starts_with("level ")) levelLines.push_back(lines.front());
     }
     const double afterPlay = nubo::ResidentMegabytes();
@@ -120,7 +127,7 @@ void PlayEveryLevel(benchmark::State& state) {
     state.counters["rssPeakMB"] = peak;
     state.counters["runsLost"] = lost;
     state.counters["longestLoadMs"] = longestLoad;
-    SetFrameCounters(state, nubo::FrameStats::Of(play));
+    SetFrameCounters(state, play, playCpu);
     SetStalls(state, stalls);
   }
 }
@@ -138,7 +145,7 @@ void FrameOfHeaviestLevel(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(Sum(result.playMs) / 1000);
-    SetFrameCounters(state, nubo::FrameStats::Of(result.playMs));
+    SetFrameCounters(state, result.playMs, result.playCpuMs);
     state.counters["objects"] = static_cast<double>(result.maxObjects);
     SetStalls(state, result.stalls);
   }
@@ -161,11 +168,12 @@ void FrameOfLongLevel(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(Sum(result.playMs) / 1000);
-    SetFrameCounters(state, nubo::FrameStats::Of(result.playMs));
+    SetFrameCounters(state, result.playMs, result.playCpuMs);
     state.counters["objects"] = static_cast<double>(result.maxObjects);
     state.counters["columnsBefore"] = assets.ColumnsBefore();
     state.counters["columnsAfter"] = assets.ColumnsAfter();
     state.counters["loadMs"] = result.loadMs;
+    state.counters["cpuLoadMs"] = result.loadCpuMs;
   }
 }
 BENCHMARK(FrameOfLongLevel)->Iterations(3)->Unit(benchmark::kMillisecond)->UseManualTime();
@@ -176,12 +184,14 @@ void DrawListOfHeaviestLevel(benchmark::State& state) {
   const auto lines = HeaviestRun();
   for (auto _ : state) {
     nubo::Driver driver(Options(true));
-    std::vector<double> buildMs, drawMs;
+    std::vector<double> buildMs, buildCpuMs, drawMs;
     double calls = 0, mostCalls = 0;
     const auto result = nubo::Play(driver, lines, [&] {
       engine::Renderer& renderer = driver.Game().Renderer();
       auto start = Clock::now();
+      const double cpuStart = nubo::ThreadCpuMs();
       renderer.BuildLists();
+      buildCpuMs.push_back(nubo::ThreadCpuMs() - cpuStart);
       buildMs.push_back(MsSince(start));
       start = Clock::now();
       renderer.Draw();
@@ -196,11 +206,15 @@ void DrawListOfHeaviestLevel(benchmark::State& state) {
     // Only the frames of play: the hook also ran while the level loaded.
     const std::size_t skip = buildMs.size() - result.playMs.size();
     buildMs.erase(buildMs.begin(), buildMs.begin() + static_cast<std::ptrdiff_t>(skip));
+    buildCpuMs.erase(buildCpuMs.begin(), buildCpuMs.begin() + static_cast<std::ptrdiff_t>(skip));
     drawMs.erase(drawMs.begin(), drawMs.begin() + static_cast<std::ptrdiff_t>(skip));
     const auto build = nubo::FrameStats::Of(buildMs);
     state.SetIterationTime(Sum(buildMs) / 1000);
     state.counters["buildMeanMs"] = build.mean;
     state.counters["buildP99Ms"] = build.p99;
+    const auto buildCpu = nubo::FrameStats::Of(buildCpuMs);
+    state.counters["cpuBuildMeanMs"] = buildCpu.mean;
+    state.counters["cpuBuildP99Ms"] = buildCpu.p99;
     state.counters["drawMeanMs"] = nubo::FrameStats::Of(drawMs).mean;
     state.counters["drawCallsMean"] = calls / static_cast<double>(drawMs.size() + skip);
     state.counters["drawCallsMax"] = mostCalls;
@@ -221,8 +235,10 @@ void LoadHeaviestLevel(benchmark::State& state) {
     driver.Run("frames 1", error);
     state.ResumeTiming();
     auto start = Clock::now();
+    double cpuStart = nubo::ThreadCpuMs();
     const bool ok = driver.Run(levelLine, error);
     const double cold = MsSince(start);
+    state.counters["cpuColdMs"] = nubo::ThreadCpuMs() - cpuStart;
     state.SetIterationTime(cold / 1000);
     if (!ok) {
       state.SkipWithError(error.c_str());
@@ -230,8 +246,10 @@ void LoadHeaviestLevel(benchmark::State& state) {
     }
     const std::size_t coldFrames = driver.FrameMs().size();
     start = Clock::now();
+    cpuStart = nubo::ThreadCpuMs();
     driver.Run(levelLine, error);
     state.counters["warmMs"] = MsSince(start);
+    state.counters["cpuWarmMs"] = nubo::ThreadCpuMs() - cpuStart;
     const auto& ms = driver.FrameMs();
     state.counters["longestWarmFrameMs"] =
         *std::max_element(ms.begin() + static_cast<std::ptrdiff_t>(coldFrames), ms.end());
@@ -244,10 +262,12 @@ BENCHMARK(LoadHeaviestLevel)->Iterations(5)->Unit(benchmark::kMillisecond)->UseM
 void LaunchToFirstFrame(benchmark::State& state) {
   for (auto _ : state) {
     const auto start = Clock::now();
+    const double cpuStart = nubo::ThreadCpuMs();
     auto driver = std::make_unique<nubo::Driver>(Options(true));
     engine::Engine& game = driver->Game();
     game.RunFrame(true);
     state.SetIterationTime(MsSince(start) / 1000);
+    state.counters["cpuMs"] = nubo::ThreadCpuMs() - cpuStart;
     if (!game.Window().Ok()) {
       state.SkipWithError(game.Window().Error().c_str());
       return;

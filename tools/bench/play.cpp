@@ -80,10 +80,12 @@ PlayResult Play(Driver& driver, const std::vector<std::string>& lines,
   for (const std::string& line : lines) {
     std::string error;
     const auto start = std::chrono::steady_clock::now();
+    const double cpuStart = ThreadCpuMs();
     const bool ok = driver.Run(line, error);
     if (StartsPlay(line)) {
       result.loadMs =
           std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+      result.loadCpuMs = ThreadCpuMs() - cpuStart;
       playFrom = driver.FrameMs().size();
       before = StallCounts::Of(driver.Game());
       playing = true;
@@ -96,8 +98,12 @@ PlayResult Play(Driver& driver, const std::vector<std::string>& lines,
   }
   driver.SetFrameHook({});
   if (!playing) return result;
-  const auto& all = driver.FrameMs();
-  result.playMs.assign(all.begin() + static_cast<std::ptrdiff_t>(std::min(playFrom, all.size())), all.end());
+  const auto from = [&](const std::vector<double>& all) {
+    return std::vector<double>(all.begin() + static_cast<std::ptrdiff_t>(std::min(playFrom, all.size())),
+                               all.end());
+  };
+  result.playMs = from(driver.FrameMs());
+  result.playCpuMs = from(driver.FrameCpuMs());
   result.stalls = StallCounts::Of(driver.Game()) - before;
   return result;
 }

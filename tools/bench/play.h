@@ -34,9 +34,11 @@ struct FrameStats {
 struct PlayResult {
   bool ok = true;
   std::string error;
-  std::vector<double> playMs;  // each frame of play, without drawing
-  double loadMs = 0;           // the `level` or `daily` line: the scene switch until the hero moves
-  StallCounts stalls;          // made during the frames of play
+  std::vector<double> playMs;     // each frame of play, without drawing, on the wall clock
+  std::vector<double> playCpuMs;  // the same on this thread's processor clock
+  double loadMs = 0;              // the `level` or `daily` line: the scene switch until the hero moves
+  double loadCpuMs = 0;
+  StallCounts stalls;  // made during the frames of play
   std::size_t maxObjects = 0;
 };
 

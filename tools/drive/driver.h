@@ -25,6 +25,9 @@ struct DriverOptions {
   bool audio = false;
 };
 
+/// This thread's processor time so far, in milliseconds.
+double ThreadCpuMs();
+
 class Driver {
  public:
   explicit Driver(DriverOptions options);
@@ -47,8 +50,10 @@ class Driver {
   /// Called after every frame the driver runs, outside its measured time (the benchmarks look
   /// at each frame).
   void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
-  /// Milliseconds of every frame run so far, without drawing.
+  /// Milliseconds of every frame run so far, without drawing: on the wall clock, and on this
+  /// thread's processor clock, which a busy machine's other work does not inflate.
   const std::vector<double>& FrameMs() const { return frameMs_; }
+  const std::vector<double>& FrameCpuMs() const { return frameCpuMs_; }
 
  private:
   bool Launch(std::string& error);
@@ -72,7 +77,7 @@ class Driver {
   std::vector<std::pair<std::string, std::string>> pendingSets_;
   std::string tempSave_;
   std::ostream* out_ = nullptr;
-  std::vector<double> frameMs_;
+  std::vector<double> frameMs_, frameCpuMs_;
   std::uint64_t statsFrom_ = 0;
   std::function<void()> frameHook_;
 };
