@@ -1,6 +1,7 @@
 // Every level's winning run, replayed in the real game: keys and frames only, ending in a victory.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -15,22 +16,34 @@
 
 namespace {
 
-TEST(Runs, EveryRunStillWinsItsLevel) {
-  const std::filesystem::path dir = std::filesystem::path(NUBO_RUNS_DIR);
-  int runs = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-    if (entry.path().extension() != ".run") continue;
-    SCOPED_TRACE(entry.path().filename().string());
-    nubo::DriverOptions options;
-    options.graphics = false;
-    nubo::Driver driver(options);
-    std::ifstream script(entry.path());
-    std::ostringstream out, err;
-    EXPECT_EQ(driver.RunScript(script, out, err), 0) << err.str();
-    ++runs;
-  }
-  EXPECT_GT(runs, 0);
+std::vector<std::filesystem::path> RunFiles() {
+  std::vector<std::filesystem::path> runs;
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(NUBO_RUNS_DIR)))
+    if (entry.path().extension() == ".run") runs.push_back(entry.path());
+  std::sort(runs.begin(), runs.end());
+  return runs;
 }
+
+// One test for each run, "Runs.StillWinsItsLevel/<run>", so that the runs are replayed side by side.
+class Runs : public ::testing::TestWithParam<std::filesystem::path> {};
+
+TEST_F(Runs, EveryLevelHasItsRun) { EXPECT_GT(RunFiles().size(), 0u); }
+
+TEST_P(Runs, StillWinsItsLevel) {
+  nubo::DriverOptions options;
+  options.graphics = false;
+  nubo::Driver driver(options);
+  std::ifstream script(GetParam());
+  std::ostringstream out, err;
+  EXPECT_EQ(driver.RunScript(script, out, err), 0) << err.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(, Runs, ::testing::ValuesIn(RunFiles()),
+                         [](const ::testing::TestParamInfo<std::filesystem::path>& run) {
+                           std::string name = run.param.stem().string();
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 int FirstLevelStars() {
   nubo::DataManager* manager = nubo::DataManager::Instance();
@@ -41,7 +54,7 @@ int FirstLevelStars() {
 
 // The first level won from a fresh save: through the end screens by taps it plays again, and the
 // next launch finds the stars and the wallet of that win.
-TEST(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
+TEST_F(Runs, AWonLevelPlaysOnAndIsThereAtTheNextLaunch) {
   const std::string save = testing_support::TempFolder("won-level");
   int coins = 0;
   {

@@ -22,6 +22,7 @@ void Component::SetEnabled(bool enabled) {
   if (!object_ || !object_->ActiveInHierarchy()) return;
   if (enabled && !live_) {
     live_ = true;
+    object_->GetEngine().MarkStartDue();
     OnEnable();
   } else if (!enabled && live_) {
     live_ = false;
@@ -181,6 +182,7 @@ void Object::Activate() {
     }
     if (self && activeInHierarchy_ && c.enabled_ && !c.live_) {
       c.live_ = true;
+      engine_->MarkStartDue();
       c.OnEnable();
     }
   }
@@ -213,6 +215,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     c.OnCreate();
     if (c.enabled_ && activeInHierarchy_ && !c.live_) {
       c.live_ = true;
+      engine_->MarkStartDue();
       c.OnEnable();
     }
   }
