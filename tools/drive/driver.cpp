@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <nlohmann/json.hpp>
@@ -77,6 +78,16 @@ std::optional<std::string> ShownText(const engine::Object& o) {
   return std::nullopt;
 }
 
+}  // namespace
+
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+namespace {
+
 int SecondsToFrames(float seconds) { return static_cast<int>(std::lround(seconds / engine::kFrameTime)); }
 
 }  // namespace
@@ -109,6 +120,7 @@ bool Driver::Launch(std::string& error) {
   config.width = options_.width;
   config.height = options_.height;
   config.settingsFile = options_.settingsFile;
+  config.assetDir = options_.assetDir;
   config.graphics = options_.graphics;
   config.audio = options_.audio;
   config.window = false;
@@ -143,10 +155,13 @@ engine::Engine& Driver::Game() {
 }
 
 void Driver::Frame() {
+  const double cpuStart = ThreadCpuMs();
   const auto start = std::chrono::steady_clock::now();
   engine_->RunFrame(false);
   const auto end = std::chrono::steady_clock::now();
   frameMs_.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+  frameCpuMs_.push_back(ThreadCpuMs() - cpuStart);
+  if (frameHook_) frameHook_();
 }
 
 bool Driver::Run(const std::string& rawLine, std::string& error) {

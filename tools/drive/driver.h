@@ -20,9 +20,13 @@ struct DriverOptions {
   std::string now = "2026-03-01T12:00:00";
   int width = 1280, height = 720;
   std::string settingsFile;
+  std::string assetDir;  // empty: the shipped assets
   bool graphics = true;
   bool audio = false;
 };
+
+/// This thread's processor time so far, in milliseconds.
+double ThreadCpuMs();
 
 class Driver {
  public:
@@ -43,6 +47,13 @@ class Driver {
   void Frame();
   /// `stats` counts frames from here on (a level start calls it).
   void ResetStats();
+  /// Called after every frame the driver runs, outside its measured time (the benchmarks look
+  /// at each frame).
+  void SetFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }
+  /// Milliseconds of every frame run so far, without drawing: on the wall clock, and on this
+  /// thread's processor clock, which a busy machine's other work does not inflate.
+  const std::vector<double>& FrameMs() const { return frameMs_; }
+  const std::vector<double>& FrameCpuMs() const { return frameCpuMs_; }
 
  private:
   bool Launch(std::string& error);
@@ -66,8 +77,9 @@ class Driver {
   std::vector<std::pair<std::string, std::string>> pendingSets_;
   std::string tempSave_;
   std::ostream* out_ = nullptr;
-  std::vector<double> frameMs_;
+  std::vector<double> frameMs_, frameCpuMs_;
   std::uint64_t statsFrom_ = 0;
+  std::function<void()> frameHook_;
 };
 
 }  // namespace nubo

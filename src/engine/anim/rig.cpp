@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -340,7 +341,14 @@ std::shared_ptr<const Rig> LoadRig(Assets& assets, const std::string& path, std:
       if (svg) out = *svg;
       return svg.has_value();
     };
-    return ParseRig(file, *text, svgs, error);
+    auto rig = ParseRig(file, *text, svgs, error);
+    // Its art is read with it, at load, and not at its first drawing, which may come in play (a
+    // creep that sleeps until the camera comes near). A missing sprite is told when it is drawn.
+    if (rig && Engine::HasCurrent())
+      for (const auto& part : rig->parts)
+        if (std::string missing; !part.sprite.empty())
+          Engine::Current().Renderer().GetSprite(part.sprite, &missing);
+    return rig;
   });
 }
 

@@ -34,12 +34,14 @@ bool Assets::DataExists(const std::string& relative) const {
 std::optional<std::string> Assets::ReadData(const std::string& relative, std::string& error) {
   const std::string key = "data:" + relative;
   if (auto it = text_.find(key); it != text_.end()) return it->second;
+  CountFileOpen();
   auto text = ReadFile(DataPath(relative), error);
   if (text) text_[key] = *text;
   return text;
 }
 
 std::optional<std::string> Assets::ReadBaked(const std::string& relative, std::string& error) {
+  CountFileOpen();
   return ReadFile(BakedPath(relative), error);
 }
 

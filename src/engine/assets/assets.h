@@ -5,6 +5,7 @@
 /// "art/hero"). Everything read is cached for the life of the engine; a file is parsed once.
 
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,6 +28,11 @@ class Assets : public System {
   /// Absolute path of a baked file, e.g. BakedPath("art/hero.png").
   std::string BakedPath(const std::string& relative) const;
   bool DataExists(const std::string& relative) const;
+
+  /// Files opened so far by any subsystem (data, atlas pages, fonts, sounds). Once a level plays,
+  /// this should stand still: a frame that opens a file stalls.
+  std::uint64_t FileOpens() const { return fileOpens_; }
+  void CountFileOpen() { ++fileOpens_; }
 
   /// A whole data file as text, cached; nullopt with `error` set when it cannot be read.
   std::optional<std::string> ReadData(const std::string& relative, std::string& error);
@@ -75,6 +81,7 @@ class Assets : public System {
   std::string sceneName_;
   std::unordered_map<std::string, std::any> cache_;
   std::unordered_map<std::string, std::string> text_;
+  std::uint64_t fileOpens_ = 0;
 };
 
 }  // namespace engine

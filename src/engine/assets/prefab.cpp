@@ -58,6 +58,9 @@ Object* Prefab::Instantiate(Object* parent, std::string& error) const {
 
 namespace {
 
+/// Where prefabs live: a text field whose value starts so names a prefab.
+constexpr std::string_view kPrefabFolder = "prefabs/";
+
 bool FindIn(const PrefabObject& object, const std::string& type, std::vector<std::string>& path) {
   for (const PrefabComponent& c : object.components)
     if (c.type == type) return true;
@@ -283,6 +286,7 @@ struct BuildContext {
   std::vector<PendingRef> refs;
   std::vector<PendingEvent> events;
   std::string error;
+  std::vector<std::string> named;  // prefabs named by text fields, to be warmed
   bool Fail(std::string message) {
     if (error.empty()) error = std::move(message);
     return false;
@@ -332,6 +336,8 @@ class YamlFields final : public Fields {
       if (!n.IsScalar()) throw YAML::Exception(n.Mark(), "not text");
       v = n.as<std::string>();
     });
+    // Set in the data or left at the code's default, a template that is made later is named so.
+    if (v.starts_with(kPrefabFolder)) ctx_.named.push_back(v);
   }
   void Vector(const char* name, Vec2& v) override {
     Read(name, "[x, y]", [&](const YAML::Node& n) {
@@ -653,7 +659,42 @@ std::shared_ptr<const Prefab> PrefabLoader::Load(const std::string& path, std::s
 }
 
 Object* PrefabLoader::Instantiate(const Prefab& prefab, Object* parent, std::string& error) {
-  BuildContext ctx{engine_, {}, {}, {}};
+  std::vector<std::string> named;
+  Object* root = BuildInactive(prefab, named, error);
+  if (!root) return nullptr;
+  if (parent) root->SetParent(parent, false);
+  bool active = true;
+  if (prefab.Root().active) {
+    try {
+      active = prefab.Root().active->node.as<bool>();
+    } catch (const YAML::Exception&) {
+      error = fmt::format("{}: 'active' expected true or false",
+                          Where(prefab.Root().active->file, prefab.Root().active->node));
+      root->DestroyImmediate();
+      return nullptr;
+    }
+  }
+  Warm(std::move(named));
+  root->SetActive(active);
+  return root;
+}
+
+void PrefabLoader::Warm(std::vector<std::string> paths) {
+  // A list rather than recursion: templates may name each other.
+  while (!paths.empty()) {
+    const std::string path = std::move(paths.back());
+    paths.pop_back();
+    if (!warmed_.insert(path).second) continue;
+    std::string error;
+    auto prefab = Load(path, error);
+    if (!prefab) continue;
+    if (Object* copy = BuildInactive(*prefab, paths, error)) copy->DestroyImmediate();
+  }
+}
+
+Object* PrefabLoader::BuildInactive(const Prefab& prefab, std::vector<std::string>& named,
+                                    std::string& error) {
+  BuildContext ctx{engine_, {}, {}, {}, {}};
   Object& root = engine_.CreateObject(prefab.Root().name, nullptr);
   // Built while inactive, so that no OnCreate sees a half-set prefab.
   root.SetActive(false);
@@ -701,19 +742,7 @@ Object* PrefabLoader::Instantiate(const Prefab& prefab, Object* parent, std::str
     root.DestroyImmediate();
     return nullptr;
   }
-  if (parent) root.SetParent(parent, false);
-  bool active = true;
-  if (prefab.Root().active) {
-    try {
-      active = prefab.Root().active->node.as<bool>();
-    } catch (const YAML::Exception&) {
-      error = fmt::format("{}: 'active' expected true or false",
-                          Where(prefab.Root().active->file, prefab.Root().active->node));
-      root.DestroyImmediate();
-      return nullptr;
-    }
-  }
-  root.SetActive(active);
+  named.insert(named.end(), ctx.named.begin(), ctx.named.end());
   return &root;
 }
 
@@ -736,7 +765,7 @@ bool PrefabLoader::ReadRecord(const std::string& path, const std::function<void(
     error = fmt::format("{}:1: expected a map of fields", file);
     return false;
   }
-  BuildContext ctx{engine_, {}, {}, {}};
+  BuildContext ctx{engine_, {}, {}, {}, {}};
   try {
     std::vector<std::pair<std::string, Sourced>> fields;
     for (const auto& kv : doc) fields.emplace_back(kv.first.as<std::string>(), Sourced{kv.second, file});

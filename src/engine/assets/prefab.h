@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/assets/resource.h"
@@ -66,7 +67,17 @@ class PrefabLoader {
   Object* Instantiate(const std::string& path, Object* parent = nullptr);
 
  private:
+  /// The prefab's objects, built inactive and without a parent; null with `error` set. The prefabs
+  /// that its text fields name ("prefabs/...") are added to `named`.
+  Object* BuildInactive(const Prefab& prefab, std::vector<std::string>& named, std::string& error);
+  /// Reads, once, all that a prefab named in a field will need when a pool or a gun first makes one
+  /// in play: it is built once, inactive, and thrown away, which reads its own file and resolves its
+  /// art, rigs and sounds; the prefabs that it names are warmed in turn. A faulty one is left to be
+  /// reported where it is used.
+  void Warm(std::vector<std::string> paths);
+
   Engine& engine_;
+  std::unordered_set<std::string> warmed_;
 };
 
 }  // namespace engine

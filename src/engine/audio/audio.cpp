@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "engine/assets/assets.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/mix_limiter.h"
 #include "engine/core/log.h"
@@ -62,9 +63,10 @@ struct Audio::Device {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
-  Mix_Chunk* Chunk(const std::string& file, Log& log) {
+  Mix_Chunk* Chunk(const std::string& file, Log& log, Assets& assets) {
     if (auto it = chunks.find(file); it != chunks.end()) return it->second;
     if (broken.count(file)) return nullptr;
+    assets.CountFileOpen();
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
       broken.insert(file);
@@ -74,9 +76,10 @@ struct Audio::Device {
     return chunks[file] = chunk;
   }
 
-  Mix_Music* Track(const std::string& file, Log& log) {
+  Mix_Music* Track(const std::string& file, Log& log, Assets& assets) {
     if (auto it = tracks.find(file); it != tracks.end()) return it->second;
     if (broken.count(file)) return nullptr;
+    assets.CountFileOpen();
     Mix_Music* music = Mix_LoadMUS(file.c_str());
     if (!music) {
       broken.insert(file);
@@ -175,13 +178,13 @@ void Audio::Start(AudioSource& source) {
   Log& log = engine_.Log();
   const std::string file = source.clip.File();
   if (source.group == AudioGroup::Music) {
-    Mix_Music* music = device_->Track(file, log);
+    Mix_Music* music = device_->Track(file, log, engine_.Assets());
     if (!music) return;
     Mix_VolumeMusic(device_->Volume(Loudness(source)));
     if (Mix_PlayMusic(music, source.loop ? -1 : 1) == 0) device_->track = {&source, true};
     return;
   }
-  Mix_Chunk* chunk = device_->Chunk(file, log);
+  Mix_Chunk* chunk = device_->Chunk(file, log, engine_.Assets());
   const int channel = chunk ? device_->FreeChannel() : -1;
   if (channel < 0) return;  // every channel is busy: this one is timed but not heard
   Mix_Volume(channel, device_->Volume(Loudness(source)));

@@ -53,8 +53,10 @@ bool AudioClip::Resolve(Assets& assets, const std::string& path, std::string& er
     return false;
   }
   const std::string file = assets.BakedPath(path + kExtension);
-  info_ = assets.Cached<const AudioClipInfo>(
-      "clip:" + path, [&]() -> std::shared_ptr<const AudioClipInfo> { return ReadInfo(path, file, error); });
+  info_ = assets.Cached<const AudioClipInfo>("clip:" + path, [&]() -> std::shared_ptr<const AudioClipInfo> {
+    assets.CountFileOpen();
+    return ReadInfo(path, file, error);
+  });
   return info_ != nullptr;
 }
 

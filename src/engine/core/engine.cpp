@@ -187,6 +187,9 @@ void Engine::RunFrame(bool draw) {
 }
 
 void Engine::StartNewComponents() {
+  if (!startDue_) return;
+  // Cleared first: a component that comes alive during this pass asks for the next one.
+  startDue_ = false;
   const std::size_t n = components_.size();
   for (std::size_t i = 0; i < n; ++i) {
     Component* c = components_[i];
@@ -337,8 +340,10 @@ void Engine::Register(Component& component) {
 }
 
 void Engine::Unregister(Component& component) {
-  if (component.order_ < components_.size() && components_[component.order_] == &component)
+  if (component.order_ < components_.size() && components_[component.order_] == &component) {
     components_[component.order_] = nullptr;
+    ++holes_;
+  }
   StopRoutines(component);
 }
 
@@ -376,13 +381,16 @@ std::unique_ptr<Object> Engine::ReleaseRoot(Object& object) {
 
 void Engine::Compact() {
   // Keep creation order while dropping destroyed entries.
-  std::size_t w = 0;
-  for (std::size_t r = 0; r < components_.size(); ++r)
-    if (Component* c = components_[r]) {
-      c->order_ = w;
-      components_[w++] = c;
-    }
-  components_.resize(w);
+  if (holes_ > 0) {
+    std::size_t w = 0;
+    for (std::size_t r = 0; r < components_.size(); ++r)
+      if (Component* c = components_[r]) {
+        c->order_ = w;
+        components_[w++] = c;
+      }
+    components_.resize(w);
+    holes_ = 0;
+  }
   if (routines_->dirty) {
     std::erase_if(routines_->entries, [](const auto& e) { return e->dead; });
     routines_->dirty = false;

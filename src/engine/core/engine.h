@@ -185,6 +185,8 @@ class Engine {
   void AdoptRoot(std::unique_ptr<Object> object);
   std::unique_ptr<Object> ReleaseRoot(Object& object);
   void CountObject(int delta) { objectCount_ += delta; }
+  /// A component has come alive: the next frame looks for components to start.
+  void MarkStartDue() { startDue_ = true; }
 
  private:
   struct Routines;
@@ -208,6 +210,9 @@ class Engine {
   std::vector<Ref<Object>> destroyQueue_;
   std::unique_ptr<Routines> routines_;
   std::size_t objectCount_ = 0;
+  // Most frames start nothing and destroy nothing; these spare them a pass over every component.
+  bool startDue_ = false;
+  std::size_t holes_ = 0;  // destroyed components still in components_
   bool tearingDown_ = false;
   Engine* previous_ = nullptr;
 

@@ -22,6 +22,7 @@ void Component::SetEnabled(bool enabled) {
   if (!object_ || !object_->ActiveInHierarchy()) return;
   if (enabled && !live_) {
     live_ = true;
+    object_->GetEngine().MarkStartDue();
     OnEnable();
   } else if (!enabled && live_) {
     live_ = false;
@@ -181,6 +182,7 @@ void Object::Activate() {
     }
     if (self && activeInHierarchy_ && c.enabled_ && !c.live_) {
       c.live_ = true;
+      engine_->MarkStartDue();
       c.OnEnable();
     }
   }
@@ -213,6 +215,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     c.OnCreate();
     if (c.enabled_ && activeInHierarchy_ && !c.live_) {
       c.live_ = true;
+      engine_->MarkStartDue();
       c.OnEnable();
     }
   }
@@ -286,11 +289,18 @@ Affine Local(Vec2 p, float rotation, Vec2 s) {
   return {cs * s.x, sn * s.x, -sn * s.y, cs * s.y, p.x, p.y};
 }
 
-Affine World(const Object& o) {
-  const Affine local = Local(o.LocalPosition(), o.LocalRotation(), o.LocalScale());
-  return o.Parent() ? World(*o.Parent()) * local : local;
-}
+Affine FromArray(const std::array<float, 6>& m) { return {m[0], m[1], m[2], m[3], m[4], m[5]}; }
 }  // namespace
+
+const std::array<float, 6>& Object::WorldMatrix() const {
+  if (worldVersion_ != transformVersion_) {
+    const Affine local = Local(localPosition_, localRotation_, localScale_);
+    const Affine world = parent_ ? FromArray(parent_->WorldMatrix()) * local : local;
+    world_ = {world.a, world.b, world.c, world.d, world.tx, world.ty};
+    worldVersion_ = transformVersion_;
+  }
+  return world_;
+}
 
 void Object::SetLocalPosition(Vec2 p) {
   if (p == localPosition_) return;
@@ -320,8 +330,10 @@ Vec2 Object::WorldScale() const {
 }
 
 float Object::WorldRotation() const { return localRotation_ + (parent_ ? parent_->WorldRotation() : 0.f); }
-Vec2 Object::TransformPoint(Vec2 local) const { return World(*this).Apply(local); }
-Vec2 Object::InverseTransformPoint(Vec2 world) const { return World(*this).Inverse().Apply(world); }
+Vec2 Object::TransformPoint(Vec2 local) const { return FromArray(WorldMatrix()).Apply(local); }
+Vec2 Object::InverseTransformPoint(Vec2 world) const {
+  return FromArray(WorldMatrix()).Inverse().Apply(world);
+}
 
 void Object::Translate(Vec2 delta) {
   const Vec2 axis = Rotate({1, 0}, WorldRotation());

@@ -1,6 +1,7 @@
 #pragma once
 /// Scene objects and their components. The scene owns objects; an object owns its components and children.
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -203,6 +204,9 @@ class Object {
   void Activate();
   void Deactivate(bool cancelRoutines);
   void TouchTransform();
+  /// The world transform [a c tx; b d ty] as {a, b, c, d, tx, ty}, worked out again only once this
+  /// object or an ancestor has moved: positions are read far more often than objects move.
+  const std::array<float, 6>& WorldMatrix() const;
 
   Engine* engine_;
   LifeToken life_;
@@ -215,6 +219,8 @@ class Object {
   Vec2 localScale_{1, 1};
   float localRotation_ = 0;
   std::uint64_t transformVersion_ = 1;
+  mutable std::array<float, 6> world_{};
+  mutable std::uint64_t worldVersion_ = 0;  // the transform version world_ was worked out for
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

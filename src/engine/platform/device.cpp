@@ -150,6 +150,7 @@ const Device::Settings& Device::LoadSettings() {
   }
   if (!settingsFile_.empty()) {
     bool ok = false;
+    engine_.Assets().CountFileOpen();
     const std::string text = ReadWholeFile(settingsFile_, ok);
     if (!ok) {
       engine_.Log().Errorf("cannot read the settings file {}", settingsFile_);
@@ -221,6 +222,7 @@ std::string Device::TimeZone() const {
     if (!name.empty() && !name.starts_with('/')) return std::string(name);
   }
   bool ok = false;
+  engine_.Assets().CountFileOpen();
   std::string name = ReadWholeFile("/etc/timezone", ok);
   while (!name.empty() && std::isspace(static_cast<unsigned char>(name.back()))) name.pop_back();
   if (ok && !name.empty()) return name;

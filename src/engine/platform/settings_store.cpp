@@ -154,6 +154,7 @@ void SettingsStore::Flush() {
     return;
   }
   if (dirty_.empty() && !clearAll_) return;
+  ++writes_;
   Db& db = *db_;
   int rc = Db::Run(db.begin);
   if (rc == SQLITE_DONE && clearAll_) rc = Db::Run(db.clear);
@@ -188,6 +189,7 @@ void SettingsStore::SceneChanging() { Checkpoint(false); }
 
 void SettingsStore::Checkpoint(bool truncate) {
   if (!db_) return;
+  ++checkpoints_;
   const int mode = truncate ? SQLITE_CHECKPOINT_TRUNCATE : SQLITE_CHECKPOINT_PASSIVE;
   sqlite3_wal_checkpoint_v2(db_->handle, nullptr, mode, nullptr, nullptr);
 }

@@ -6,6 +6,7 @@
 /// survives the process being killed. The write-ahead log is folded back into the file only at scene
 /// changes and at shutdown, where the pause is not felt.
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -43,6 +44,11 @@ class SettingsStore : public System {
   void Flush();
   /// False when the store lives in memory only (no save folder, or one that cannot be written).
   bool OnDisk() const;
+  /// Transactions written to the save file so far, and write-ahead-log checkpoints among them. A
+  /// transaction appends to the log without waiting for the disk; a checkpoint does wait, and belongs
+  /// at scene changes only.
+  std::uint64_t Writes() const { return writes_; }
+  std::uint64_t Checkpoints() const { return checkpoints_; }
 
   void SceneChanging() override;
 
@@ -58,6 +64,7 @@ class SettingsStore : public System {
   std::map<std::string, std::optional<StoredValue>> dirty_;
   bool clearAll_ = false;
   std::unique_ptr<Db> db_;
+  std::uint64_t writes_ = 0, checkpoints_ = 0;
 };
 
 }  // namespace engine

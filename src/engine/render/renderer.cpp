@@ -21,6 +21,7 @@ namespace {
 constexpr SDL_PixelFormatEnum kPixelFormat = SDL_PIXELFORMAT_ABGR8888;  // bytes R, G, B, A in memory
 constexpr int kBytesPerPixel = 4;
 constexpr float kChannelMax = 255.f;
+constexpr unsigned kOpaque = 255;
 // Where the width and height of a PNG sit: after the 8-byte signature and the IHDR chunk's header.
 constexpr std::size_t kPngSizeOffset = 16;
 constexpr std::size_t kPngHeaderBytes = 24;
@@ -52,6 +53,12 @@ SDL_Color Premultiplied(Color c) {
 void Premultiply(unsigned char* rgba, std::size_t pixels) {
   for (std::size_t i = 0; i < pixels; ++i, rgba += kBytesPerPixel) {
     const unsigned a = rgba[3];
+    // Most of an atlas is opaque or clear: those pixels need no arithmetic.
+    if (a == kOpaque) continue;
+    if (a == 0) {
+      rgba[0] = rgba[1] = rgba[2] = 0;
+      continue;
+    }
     for (int c = 0; c < 3; ++c) rgba[c] = static_cast<unsigned char>((rgba[c] * a + 127) / 255);
   }
 }
@@ -99,12 +106,14 @@ struct Renderer::Impl {
   std::vector<SDL_Vertex> scratch;
   int drawCalls = 0, triangles = 0;
 
-  SDL_Texture* MakeTexture(int w, int h, const unsigned char* premultipliedRgba) {
+  /// `pitch` is the bytes from one row to the next; 0 means rows packed without gaps.
+  SDL_Texture* MakeTexture(int w, int h, const unsigned char* premultipliedRgba, int pitch = 0) {
     SDL_Texture* t = SDL_CreateTexture(sdl, kPixelFormat, SDL_TEXTUREACCESS_STATIC, w, h);
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, premultiplied);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
-    if (premultipliedRgba) SDL_UpdateTexture(t, nullptr, premultipliedRgba, w * kBytesPerPixel);
+    if (premultipliedRgba)
+      SDL_UpdateTexture(t, nullptr, premultipliedRgba, pitch ? pitch : w * kBytesPerPixel);
     return t;
   }
 
@@ -222,23 +231,25 @@ std::vector<const Sprite*> Renderer::AtlasSprites(const std::string& atlasName) 
         const std::string path = folder + page.get<std::string>();
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;
+        engine_.Assets().CountFileOpen();
         if (m.sdl) {
-          SDL_Surface* loaded = IMG_Load(path.c_str());
-          SDL_Surface* rgba = loaded ? SDL_ConvertSurfaceFormat(loaded, kPixelFormat, 0) : nullptr;
-          if (loaded) SDL_FreeSurface(loaded);
+          // A page is large (16 MB for 2048 x 2048): it is converted only when the file is not
+          // already in the device's layout, and premultiplied where it was decoded.
+          SDL_Surface* rgba = IMG_Load(path.c_str());
+          if (rgba && rgba->format->format != kPixelFormat) {
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, kPixelFormat, 0);
+            SDL_FreeSurface(rgba);
+            rgba = converted;
+          }
           if (!rgba) throw std::runtime_error("cannot read page " + path + ": " + IMG_GetError());
           w = rgba->w;
           h = rgba->h;
           SDL_LockSurface(rgba);
-          std::vector<unsigned char> pixels(static_cast<std::size_t>(w) * h * kBytesPerPixel);
-          for (int y = 0; y < h; ++y)
-            std::copy_n(static_cast<const unsigned char*>(rgba->pixels) +
-                            static_cast<std::ptrdiff_t>(y) * rgba->pitch,
-                        w * kBytesPerPixel, pixels.data() + static_cast<std::size_t>(y) * w * kBytesPerPixel);
+          auto* rows = static_cast<unsigned char*>(rgba->pixels);
+          for (int y = 0; y < h; ++y) Premultiply(rows + static_cast<std::ptrdiff_t>(y) * rgba->pitch, w);
+          texture = m.MakeTexture(w, h, rows, rgba->pitch);
           SDL_UnlockSurface(rgba);
           SDL_FreeSurface(rgba);
-          Premultiply(pixels.data(), pixels.size() / kBytesPerPixel);
-          texture = m.MakeTexture(w, h, pixels.data());
         } else if (!PngSize(path, w, h)) {
           throw std::runtime_error("cannot read page " + path);
         }

@@ -23,6 +23,8 @@ class Renderer : public System {
 
   /// Draws the frame to the window or the offscreen target.
   void Draw();
+  /// Builds both draw lists, world and screen, without submitting them (Draw does this first).
+  void BuildLists();
   /// Draws the frame and writes it as PNG. False (and logs) when there is no renderer.
   bool Screenshot(const std::string& pngPath);
 
@@ -65,8 +67,7 @@ class Renderer : public System {
 
  private:
   struct Impl;
-  /// Builds both lists; true when there is a device to submit them to.
-  void BuildLists();
+  /// Builds both lists and submits them; true when there is a device to submit them to.
   bool Render();
   std::unique_ptr<Impl> impl_;
   Engine& engine_;

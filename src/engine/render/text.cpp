@@ -11,8 +11,11 @@
 #include <array>
 #include <cctype>
 #include <cmath>
+#include <set>
+#include <tuple>
 #include <unordered_map>
 
+#include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/renderer.h"
 #include "engine/render/text_atlas.h"
@@ -79,6 +82,8 @@ constexpr float kShapeUnitsPerEm = kShapePixels * kFixedPerPixel;
 /// Glyphs are rasterised at a few sizes only, so that near sizes share their images.
 constexpr int kMinRasterPixels = 8;
 constexpr int kMaxRasterPixels = 256;
+/// What a counting text shows next.
+constexpr std::string_view kDigits = "0123456789";
 /// Up to `upTo` pixels, raster sizes are multiples of `step`: finer steps where a pixel shows more.
 struct RasterStep {
   float upTo;
@@ -251,6 +256,7 @@ struct Text::Impl {
   FT_Stroker stroker = nullptr;
   std::array<Face, kFaceCount> faces;
   std::unordered_map<GlyphKey, GlyphImage, KeyHash> glyphs;
+  std::set<std::tuple<int, int, int>> digitsMade;  // face, pixels, stroke
   TextAtlas atlas;
 
   Impl(Engine& e, bool withGraphics) : engine(e), graphics(withGraphics) {
@@ -274,6 +280,7 @@ struct Text::Impl {
     if (!f.tried && library) {
       f.tried = true;
       const std::string path = std::string(kFontRoot) + kFaces[index].file;
+      engine.Assets().CountFileOpen();
       if (FT_New_Face(library, path.c_str(), kFaces[index].index, &f.ft) != 0) {
         f.ft = nullptr;
         engine.Log().Errorf("text: cannot open font {} ({})", kFaces[index].name, path);
@@ -351,6 +358,17 @@ struct Text::Impl {
     }
     raqm_destroy(rq);
     return line;
+  }
+
+  /// Makes the ten digits of a face at a raster size, filled and, with a stroke, outlined: a text
+  /// that shows one number (a score, a timer, a counter) soon shows the others, and no frame of play
+  /// should wait while one is drawn.
+  void MakeDigits(int face, int pixels, int stroke) {
+    if (!digitsMade.emplace(face, pixels, stroke).second) return;
+    for (const ShapedGlyph& g : ShapeLine(kDigits, face).glyphs) {
+      Glyph({g.face, g.glyph, pixels, 0});
+      if (stroke > 0) Glyph({g.face, g.glyph, pixels, stroke});
+    }
   }
 
   /// The image of a glyph at a raster size, filled or stroked; made and cached on first use.
@@ -538,6 +556,8 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
   const float unitsPerPixel = size / static_cast<float>(pixels);
   const int stroke =
       static_cast<int>(std::lround(style.outlineWidth / 2 * static_cast<float>(pixels) * kFixedPerPixel));
+  if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    impl.MakeDigits(primary, pixels, stroke);
   Color outline = style.outlineColor;
   outline.a *= style.color.a;
   const float top = (box.y - measured.y) * alignY;

@@ -13,6 +13,7 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/render/render_fixture.h"
+#include "engine/render/renderer.h"
 #include "support/test_engine.h"
 
 namespace engine {
@@ -194,3 +195,24 @@ TEST_F(SkeletonTest, TheHeroRigLoadsFromAPrefabWithTheSkinsAnimations) {
 
 }  // namespace
 }  // namespace engine
+
+namespace {
+
+// A creep may sleep until the camera comes near and be drawn first in play: its art is read with its
+// rig, at load, so that its first drawing opens no file.
+TEST(SkeletonArt, ARigsAtlasIsReadWithTheRig) {
+  auto engine = testing_support::MakeLogicEngine();
+  std::string error;
+  auto rig = engine::LoadRig(engine->Assets(), "rigs/crab", error);
+  ASSERT_NE(rig, nullptr) << error;
+  ASSERT_FALSE(rig->parts.empty());
+  const auto opened = engine->Assets().FileOpens();
+  for (const auto& part : rig->parts) {
+    if (!part.sprite.empty()) {
+      EXPECT_NE(engine->Renderer().GetSprite(part.sprite, &error), nullptr) << error;
+    }
+  }
+  EXPECT_EQ(engine->Assets().FileOpens(), opened);
+}
+
+}  // namespace

@@ -270,4 +270,40 @@ TEST(DataRef, RecordsAreReadOnceSharedAndChecked) {
   EXPECT_NE(error.find("data/odd.yaml:2: bad conversion"), std::string::npos) << error;
 }
 
+/// Names a template that it would make later, as a pool does; counts the OnCreate calls of all.
+class Maker : public engine::Component {
+ public:
+  static inline int created = 0;
+  std::string made = "prefabs/spark";
+  void Describe(engine::Fields& f) override { f("made", made); }
+  void OnCreate() override { ++created; }
+};
+
+// A template named in a field (by the data or by the code's default) is read, with the templates it
+// names in turn, when its owner is made: making one later in play opens no file. The warming makes
+// nothing that lives, and a template that names its namer, or one that is missing, is no trouble.
+TEST(PrefabWarming, TemplatesNamedInFieldsAreReadWithTheirOwner) {
+  const std::string dir = testing_support::TempFolder("warming");
+  std::filesystem::create_directories(dir + "/prefabs");
+  std::ofstream(dir + "/prefabs/gun.yaml") << "components: {Maker: {made: prefabs/bullet}}\n";
+  std::ofstream(dir + "/prefabs/bullet.yaml")
+      << "components: {Maker: {made: prefabs/gun}}\nchildren: {Trail: {components: {Maker: {}}}}\n";
+  std::ofstream(dir + "/prefabs/spark.yaml") << "components: {Maker: {made: prefabs/none}}\n";
+  auto config = testing_support::LogicConfig();
+  config.assetDir = dir;
+  engine::Engine e(config, [](engine::ComponentRegistry& r) { r.Add<Maker>("Maker"); });
+  Maker::created = 0;
+  ASSERT_NE(e.Assets().Prefabs().Instantiate("prefabs/gun"), nullptr);
+  EXPECT_EQ(Maker::created, 1);
+  EXPECT_EQ(e.ObjectCount(), 1u);
+
+  const auto opened = e.Assets().FileOpens();
+  ASSERT_NE(e.Assets().Prefabs().Instantiate("prefabs/bullet"), nullptr);
+  ASSERT_NE(e.Assets().Prefabs().Instantiate("prefabs/spark"), nullptr);
+  EXPECT_EQ(e.Assets().FileOpens(), opened);
+  EXPECT_EQ(Maker::created, 4);
+  EXPECT_EQ(e.Log().ErrorCount(), 0u);
+  std::filesystem::remove_all(dir);
+}
+
 }  // namespace

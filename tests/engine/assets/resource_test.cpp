@@ -44,6 +44,23 @@ TEST_F(ResourceTest, RequestsCompleteAfterFixedFramesWithProgress) {
   EXPECT_NE(missing->Error().find("scenes/none"), std::string::npos);
 }
 
+// Play must not wait for files, so a file is opened once however often it is asked for, and the
+// count shows it.
+TEST_F(ResourceTest, AFileIsOpenedOnceHoweverOftenItIsRead) {
+  engine::Assets& assets = engine->Assets();
+  const auto before = assets.FileOpens();
+  std::string error;
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_NE(assets.Load("scenes/a", error), nullptr) << error;
+    EXPECT_TRUE(assets.ReadData("scenes/b.yaml", error)) << error;
+  }
+  EXPECT_EQ(assets.FileOpens(), before + 2);
+  // A file that is not there is looked for each time: each try is a wait.
+  EXPECT_FALSE(assets.ReadData("scenes/none.yaml", error));
+  EXPECT_FALSE(assets.ReadData("scenes/none.yaml", error));
+  EXPECT_EQ(assets.FileOpens(), before + 4);
+}
+
 TEST_F(ResourceTest, SceneSwitchWaitsForActivationAndKeepsPersistentObjects) {
   engine::Object* scene = engine->Assets().LoadScene("scenes/a");
   engine->CreateObject("DataManager").SetPersistent(true);

@@ -2,6 +2,7 @@
 // and routines that outlive, pause with, or destroy their owners.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,39 @@ TEST_F(FrameTest, InactiveObjectsWaitForOnCreateUntilFirstActive) {
   parent.SetActive(true);
   EXPECT_EQ(gCalls.back(), "coin.OnEnable");
   EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "coin.OnCreate"), 1);
+}
+
+/// Wakes another object from its Start.
+class Waker : public Component {
+ public:
+  Ref<Object> sleeper;
+  void Start() override {
+    if (sleeper) sleeper->SetActive(true);
+  }
+};
+
+// Frames that start nothing skip the search for new components; one that comes alive at any moment,
+// even during another's Start and earlier in creation order, still starts at the next frame.
+TEST_F(FrameTest, AComponentThatComesAliveLaterStartsAtTheNextFrame) {
+  Object& sleeper = engine->CreateObject("Sleeper");
+  sleeper.SetActive(false);
+  AddRecorder(sleeper, "sleeper");
+  Object& late = engine->CreateObject("Late");
+  Recorder& lateRecorder = AddRecorder(late, "late");
+  lateRecorder.SetEnabled(false);
+  engine->CreateObject("Waker").Add<Waker>().sleeper = &sleeper;
+  gCalls.clear();
+  engine->RunFrame(false);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "sleeper.Start"), 0) << "its turn had passed";
+  engine->RunFrame(false);
+  EXPECT_EQ(std::count(gCalls.begin(), gCalls.end(), "sleeper.Start"), 1);
+  RunFrames(*engine, 3);
+  gCalls.clear();
+  lateRecorder.SetEnabled(true);
+  engine->RunFrame(false);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"late.OnEnable", "late.Start", "sleeper.FixedUpdate",
+                                              "late.FixedUpdate", "sleeper.Update", "late.Update",
+                                              "sleeper.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(FrameTest, DestroyHappensAtTheEndOfTheFrameAndRefsThenReadEmpty) {

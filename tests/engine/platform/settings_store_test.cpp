@@ -164,15 +164,20 @@ TEST(SettingsStore, CheckpointsWaitForASceneChange) {
   Engine engine(SaveIn(dir.Path()));
   engine.Settings().Flush();
   const auto before = std::filesystem::file_size(file);
+  const auto writes = engine.Settings().Writes(), checkpoints = engine.Settings().Checkpoints();
   for (int i = 0; i < 500; ++i) {
     engine.Settings().SetString("k" + std::to_string(i), std::string(200, 'v'));
     engine.Settings().Flush();
   }
+  engine.Settings().Flush();  // nothing changed since: nothing is written
   // Everything so far sits in the log beside the file.
   EXPECT_EQ(std::filesystem::file_size(file), before);
   EXPECT_GT(std::filesystem::file_size(dir / "settings.db-wal"), 100'000u);
+  EXPECT_EQ(engine.Settings().Writes(), writes + 500);
+  EXPECT_EQ(engine.Settings().Checkpoints(), checkpoints);
   engine.ClearScene();
   EXPECT_GT(std::filesystem::file_size(file), before + 100'000u);
+  EXPECT_EQ(engine.Settings().Checkpoints(), checkpoints + 1);
 }
 
 // A child process writes and flushes in a loop and reports each flushed value through a pipe; it is
