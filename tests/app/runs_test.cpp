@@ -19,13 +19,13 @@
 #include "gameplay/enemy_control.h"
 #include "gameplay/game_control.h"
 #include "gameplay/game_properties.h"
+#include "gameplay/hero/nubo_control.h"
 #include "gameplay/level_control.h"
 #include "gameplay/map_control.h"
 #include "gameplay/objects/box/box_control.h"
 #include "gameplay/objects/coin_item.h"
 #include "gameplay/objects/item_base.h"
 #include "gameplay/objects/mission/victory_flag.h"
-#include "gameplay/hero/nubo_control.h"
 #include "support/test_engine.h"
 
 namespace {
