@@ -1,17 +1,14 @@
 #include "enemy/boss/boss_missile.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "enemy/boss/boss_control.h"
 #include "enemy/boss/boss_gun.h"
+#include "enemy/boss/boss_projectile.h"
 #include "enemy/enemy_trigger.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/i_ground.h"
-#include "toolkit/sound/sound_manager.h"
 
 namespace nubo {
 
@@ -55,30 +52,24 @@ void BossMissile::Launch(BossGun* gun, float speed, float acceleration, float le
 }
 
 void BossMissile::LockAt(engine::Vec2 taget) {
-  const engine::Vec2 at = Position();
-  GetObject().SetLocalRotation(std::atan2(taget.y - at.y, taget.x - at.x) * kDegrees);
+  AimAt(GetObject(), taget);
 }
 
 void BossMissile::Update_Move() { Fly(GetEngine().GetTime().deltaTime); }
 
 void BossMissile::Fly(float dt) {
   if (!isEnable) return;
-  GetObject().Translate({velocity * dt, 0});  // along its own heading
-  if (velocity >= 0)
-    velocity = std::min(velocity + velocityAcceleration * dt, velocityMax);
-  else
-    velocity = std::max(-velocityMax, velocity - velocityAcceleration * dt);
+  velocity = FlightStep(GetObject(), velocity, velocityAcceleration, velocityMax, dt);
   const engine::Vec2 at = Position();
   if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop) SetDestroy();
 }
 
 void BossMissile::OnTriggerEnter(engine::Collider& other) {
   if (!isEnable) return;
-  if (NuboControl* nubo = other.BodyObject().Find<NuboControl>()) {
-    if (nubo->IsDie() || nubo->IsMega()) return;
-    nubo->OnEnemy_Attack(boss.Get());
-    SetDestroy();
-    return;
+  switch (HurtHero(other, boss.Get())) {
+    case HeroContact::Passed: return;
+    case HeroContact::Hurt: SetDestroy(); return;
+    case HeroContact::None: break;
   }
   // Another enemy is met by its contact trigger.
   const EnemyTrigger* trigger = other.GetObject().Find<EnemyTrigger>();
@@ -91,7 +82,7 @@ void BossMissile::OnTriggerEnter(engine::Collider& other) {
     return;
   }
   if (enemy) return;  // its own boss, or one already dead
-  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) OnGround();
+  if (IsGround(other)) OnGround();
 }
 
 void BossMissile::SetDestroy() {
@@ -102,14 +93,7 @@ void BossMissile::SetDestroy() {
 
 engine::Routine BossMissile::AnimationDestroy() {
   Show(missileEffect.Get(), false);
-  Show(explosionEffect.Get(), true);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipExplosion, 1);
-  engine::ParticleSystem* explosion = explosionEffect.Get();
-  while (explosion && explosion->IsPlaying()) {
-    co_await engine::NextFrame();
-    explosion = explosionEffect.Get();
-  }
-  Show(explosionEffect.Get(), false);
+  co_await Burst(explosionEffect, clipExplosion);
   if (BossGun* gun = bossGun.Get())
     gun->Pooling_Destroy(*this);
   else

@@ -14,14 +14,7 @@ void UiText::Describe(Fields& fields) {
 }
 
 const TextLayout& UiText::LayoutIn(Vec2 size) {
-  if (!laid_ || laidText_ != text || !(laidStyle_ == style) || laidSize_ != size) {
-    layout_ = GetEngine().Text().Layout(text, style, size);
-    laidText_ = text;
-    laidStyle_ = style;
-    laidSize_ = size;
-    laid_ = true;
-  }
-  return layout_;
+  return Laid(GetEngine().Text(), size);
 }
 
 void UiText::EmitGraphic(DrawList& out, const Rect& rect, Color tint) {

@@ -1,15 +1,12 @@
 #include "enemy/boss/gorrila/gorrila_chieng_bullet.h"
 
-#include <cmath>
-
 #include "enemy/boss/boss_control.h"
-#include "enemy/boss/boss_missile.h"
+#include "enemy/boss/boss_projectile.h"
 #include "enemy/boss/gorrila/gorrila_chieng_gun.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/trail_renderer.h"
-#include "gameplay/hero/nubo_control.h"
 
 namespace nubo {
 
@@ -38,8 +35,7 @@ void GorrilaChiengBullet::Run(GorrilaChiengGun* gun, engine::Vec2 taget, float s
 }
 
 void GorrilaChiengBullet::LockAt(engine::Vec2 taget) {
-  const engine::Vec2 at = Position();
-  GetObject().SetLocalRotation(std::atan2(taget.y - at.y, taget.x - at.x) * BossMissile::kDegrees);
+  AimAt(GetObject(), taget);
 }
 
 void GorrilaChiengBullet::Update() { Update_Move(GetEngine().GetTime().deltaTime); }
@@ -47,17 +43,15 @@ void GorrilaChiengBullet::FixedUpdate() { Update_Move(GetEngine().GetTime().fixe
 
 void GorrilaChiengBullet::Update_Move(float dt) {
   if (!isEnable) return;
-  velocity = GorrilaFlightStep(GetObject(), velocity, velocityAcceleration, velocityMax, dt);
+  velocity = FlightStep(GetObject(), velocity, velocityAcceleration, velocityMax, dt);
   const engine::Vec2 at = Position();
   if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop || at.y < rangeBot) SetDestroy();
 }
 
 void GorrilaChiengBullet::OnTriggerEnter(engine::Collider& other) {
   if (!isEnable) return;
-  NuboControl* nubo = other.BodyObject().Find<NuboControl>();
-  if (!nubo || nubo->IsDie() || nubo->IsMega()) return;
   const GorrilaChiengGun* gun = bossGun.Get();
-  nubo->OnEnemy_Attack(gun ? gun->Boss() : nullptr);
+  HurtHero(other, gun ? gun->Boss() : nullptr);  // and flies on
 }
 
 void GorrilaChiengBullet::SetDestroy() {
