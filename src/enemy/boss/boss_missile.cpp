@@ -25,7 +25,6 @@ void Show(engine::ParticleSystem* effect, bool on) {
 
 void BossMissile::Init() {
   isEnable = false;
-  rangeTop = kNoTop;
   Show(explosionEffect.Get(), false);
   Show(missileEffect.Get(), true);
 }
@@ -44,32 +43,25 @@ void BossMissile::Run(BossGun* gun, engine::Vec2 taget, float speed, float accel
 void BossMissile::Launch(BossGun* gun, float speed, float acceleration, float left, float right) {
   bossGun = gun;
   boss = gun ? gun->Boss() : nullptr;
-  velocity = speed;
-  velocityAcceleration = acceleration;
-  rangeLeft = left;
-  rangeRight = right;
-  isEnable = true;
-}
-
-void BossMissile::LockAt(engine::Vec2 taget) {
-  AimAt(GetObject(), taget);
+  BossProjectile::Launch(speed, acceleration, left, right);
 }
 
 void BossMissile::Update_Move() { Fly(GetEngine().GetTime().deltaTime); }
 
 void BossMissile::Fly(float dt) {
-  if (!isEnable) return;
-  velocity = FlightStep(GetObject(), velocity, velocityAcceleration, velocityMax, dt);
-  const engine::Vec2 at = Position();
-  if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop) SetDestroy();
+  if (isEnable && Step(dt, velocityMax)) SetDestroy();
 }
 
 void BossMissile::OnTriggerEnter(engine::Collider& other) {
   if (!isEnable) return;
   switch (HurtHero(other, boss.Get())) {
-    case HeroContact::Passed: return;
-    case HeroContact::Hurt: SetDestroy(); return;
-    case HeroContact::None: break;
+    case HeroContact::Passed:
+      return;
+    case HeroContact::Hurt:
+      SetDestroy();
+      return;
+    case HeroContact::None:
+      break;
   }
   // Another enemy is met by its contact trigger.
   const EnemyTrigger* trigger = other.GetObject().Find<EnemyTrigger>();
@@ -86,9 +78,7 @@ void BossMissile::OnTriggerEnter(engine::Collider& other) {
 }
 
 void BossMissile::SetDestroy() {
-  if (!isEnable) return;
-  isEnable = false;
-  Run(AnimationDestroy());
+  if (EndFlight()) Run(AnimationDestroy());
 }
 
 engine::Routine BossMissile::AnimationDestroy() {

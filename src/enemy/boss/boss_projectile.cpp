@@ -4,23 +4,41 @@
 #include <cmath>
 
 #include "enemy/boss/boss_control.h"
-#include "enemy/boss/boss_missile.h"
 #include "engine/physics/collider.h"
 #include "gameplay/hero/nubo_control.h"
 #include "toolkit/sound/sound_manager.h"
 
 namespace nubo {
 
-void AimAt(engine::Object& projectile, engine::Vec2 taget) {
-  const engine::Vec2 at = projectile.Position();
-  projectile.SetLocalRotation(std::atan2(taget.y - at.y, taget.x - at.x) * BossMissile::kDegrees);
+void BossProjectile::LockAt(engine::Vec2 taget) {
+  const engine::Vec2 at = Position();
+  GetObject().SetLocalRotation(std::atan2(taget.y - at.y, taget.x - at.x) * kDegrees);
 }
 
-float FlightStep(engine::Object& projectile, float velocity, float velocityAcceleration, float velocityMax,
-                 float dt) {
-  projectile.Translate({velocity * dt, 0});  // along its own heading
-  if (velocity >= 0) return std::min(velocity + velocityAcceleration * dt, velocityMax);
-  return std::max(-velocityMax, velocity - velocityAcceleration * dt);
+void BossProjectile::Launch(float speed, float acceleration, float left, float right, float top, float bot) {
+  velocity = speed;
+  velocityAcceleration = acceleration;
+  rangeLeft = left;
+  rangeRight = right;
+  rangeTop = top;
+  rangeBot = bot;
+  isEnable = true;
+}
+
+bool BossProjectile::Step(float dt, float velocityMax) {
+  GetObject().Translate({velocity * dt, 0});  // along its own heading
+  if (velocity >= 0)
+    velocity = std::min(velocity + velocityAcceleration * dt, velocityMax);
+  else
+    velocity = std::max(-velocityMax, velocity - velocityAcceleration * dt);
+  const engine::Vec2 at = Position();
+  return at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop || at.y < rangeBot;
+}
+
+bool BossProjectile::EndFlight() {
+  if (!isEnable) return false;
+  isEnable = false;
+  return true;
 }
 
 HeroContact HurtHero(engine::Collider& other, BossControl* boss) {

@@ -39,26 +39,15 @@ void EvilSantaGunBulletItem::Init() {
 void EvilSantaGunBulletItem::Run(EvilSantaGun* gun, engine::Vec2 taget, float speed, float acceleration,
                                  float left, float right, float top) {
   bossGun = gun;
-  velocity = speed;
-  velocityAcceleration = acceleration;
-  rangeLeft = left;
-  rangeRight = right;
-  rangeTop = top;
-  isEnable = true;
+  Launch(speed, acceleration, left, right, top);
   currentAngleVelocity = taget.x < Position().x ? angleVelocity : -angleVelocity;
   LockAt(taget);
-}
-
-void EvilSantaGunBulletItem::LockAt(engine::Vec2 taget) {
-  AimAt(GetObject(), taget);
 }
 
 void EvilSantaGunBulletItem::Update_Move() {
   if (!isEnable) return;
   const float dt = GetEngine().GetTime().deltaTime;
-  velocity = FlightStep(GetObject(), velocity, velocityAcceleration, velocityMax, dt);
-  const engine::Vec2 at = Position();
-  if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop) {
+  if (Step(dt, velocityMax)) {
     SetDestroy();
     return;
   }
@@ -76,9 +65,7 @@ void EvilSantaGunBulletItem::OnTriggerEnter(engine::Collider& other) {
 }
 
 void EvilSantaGunBulletItem::SetDestroy() {
-  if (!isEnable) return;
-  isEnable = false;
-  Run(AnimationDestroy());
+  if (EndFlight()) Run(AnimationDestroy());
 }
 
 engine::Routine EvilSantaGunBulletItem::AnimationDestroy() {

@@ -23,29 +23,16 @@ void GorrilaChiengBullet::Init() {
 void GorrilaChiengBullet::Run(GorrilaChiengGun* gun, engine::Vec2 taget, float speed, float acceleration,
                               float left, float right, float top, float bot) {
   bossGun = gun;
-  velocity = speed;
-  velocityAcceleration = acceleration;
-  rangeLeft = left;
-  rangeRight = right;
-  rangeTop = top;
-  rangeBot = bot;
-  isEnable = true;
+  Launch(speed, acceleration, left, right, top, bot);
   if (engine::AudioSource* sound = AudioSource()) sound->Play();
   LockAt(taget);
-}
-
-void GorrilaChiengBullet::LockAt(engine::Vec2 taget) {
-  AimAt(GetObject(), taget);
 }
 
 void GorrilaChiengBullet::Update() { Update_Move(GetEngine().GetTime().deltaTime); }
 void GorrilaChiengBullet::FixedUpdate() { Update_Move(GetEngine().GetTime().fixedDeltaTime); }
 
 void GorrilaChiengBullet::Update_Move(float dt) {
-  if (!isEnable) return;
-  velocity = FlightStep(GetObject(), velocity, velocityAcceleration, velocityMax, dt);
-  const engine::Vec2 at = Position();
-  if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop || at.y < rangeBot) SetDestroy();
+  if (isEnable && Step(dt, velocityMax)) SetDestroy();
 }
 
 void GorrilaChiengBullet::OnTriggerEnter(engine::Collider& other) {
@@ -55,8 +42,7 @@ void GorrilaChiengBullet::OnTriggerEnter(engine::Collider& other) {
 }
 
 void GorrilaChiengBullet::SetDestroy() {
-  if (!isEnable) return;
-  isEnable = false;
+  if (!EndFlight()) return;
   if (engine::AudioSource* sound = AudioSource()) sound->Stop();
   if (GorrilaChiengGun* gun = bossGun.Get())
     gun->Pooling_Destroy(*this);

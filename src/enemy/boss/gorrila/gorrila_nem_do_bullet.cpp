@@ -20,28 +20,16 @@ void GorrilaNemDoBullet::Init() {
 void GorrilaNemDoBullet::Run(GorrilaNemDoGun* gun, engine::Vec2 taget, float speed, float acceleration,
                              float left, float right, float top) {
   bossGun = gun;
-  velocity = speed;
-  velocityAcceleration = acceleration;
-  rangeLeft = left;
-  rangeRight = right;
-  rangeTop = top;
-  isEnable = true;
+  Launch(speed, acceleration, left, right, top);
   LockAt(taget);
-}
-
-void GorrilaNemDoBullet::LockAt(engine::Vec2 taget) {
-  AimAt(GetObject(), taget);
 }
 
 void GorrilaNemDoBullet::Update() { Update_Move(GetEngine().GetTime().deltaTime); }
 void GorrilaNemDoBullet::FixedUpdate() { Update_Move(GetEngine().GetTime().fixedDeltaTime); }
 
 void GorrilaNemDoBullet::Update_Move(float dt) {
-  if (!isEnable) return;
-  velocity = FlightStep(GetObject(), velocity, velocityAcceleration, velocityMax, dt);
   // No floor to its range: it bursts on the ground first.
-  const engine::Vec2 at = Position();
-  if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop) SetDestroy();
+  if (isEnable && Step(dt, velocityMax)) SetDestroy();
 }
 
 void GorrilaNemDoBullet::OnTriggerEnter(engine::Collider& other) {
@@ -52,9 +40,7 @@ void GorrilaNemDoBullet::OnTriggerEnter(engine::Collider& other) {
 }
 
 void GorrilaNemDoBullet::SetDestroy() {
-  if (!isEnable) return;
-  isEnable = false;
-  Run(AnimationDestroy());
+  if (EndFlight()) Run(AnimationDestroy());
 }
 
 engine::Routine GorrilaNemDoBullet::AnimationDestroy() {
