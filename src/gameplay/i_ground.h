@@ -4,7 +4,7 @@
 namespace engine {
 class Collider;
 struct Collision;
-}
+}  // namespace engine
 
 namespace nubo {
 

@@ -60,9 +60,7 @@ BossMissile* BossGun::Pooling_Create(engine::Vec2 firePoint, engine::Object* par
   return bullet;
 }
 
-void BossGun::Pooling_Destroy(BossMissile& bullet) {
-  trashBullet.Give(bullet, GetObject(), maxPooling);
-}
+void BossGun::Pooling_Destroy(BossMissile& bullet) { trashBullet.Give(bullet, GetObject(), maxPooling); }
 
 void BossGun::Launch(BossMissile& bullet, engine::Vec2 taget, float camLeft, float camRight) {
   bullet.Run(this, taget, velocity, velocityAcceleration, camLeft - outCameraSpace,

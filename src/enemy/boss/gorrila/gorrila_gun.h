@@ -36,9 +36,7 @@ class GorrilaGun : public engine::Component {
     return bullet;
   }
 
-  void Pooling_Destroy(Bullet& bullet) {
-    trashBullet.Give(bullet, GetObject(), maxPooling);
-  }
+  void Pooling_Destroy(Bullet& bullet) { trashBullet.Give(bullet, GetObject(), maxPooling); }
 
   BossControl* Boss() const { return bossControl.Get(); }
   std::size_t Spares() const { return trashBullet.Count(); }
