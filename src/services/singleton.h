@@ -7,18 +7,22 @@
 
 namespace nubo::WexSDK::Singleton {
 
+/// The instance of `T` in its place, else the first in the scene, else one made on its own object.
+template <class T>
+T* FindOrMake() {
+  if (T* instance = engine::Singleton<T>::Get()) return instance;
+  engine::Engine& engine = engine::Engine::Current();
+  if (T* found = engine.FindFirst<T>(true)) return found;
+  return &engine.CreateObject(T::kObjectName).template Add<T>();
+}
+
 /// One instance that lives for the whole run: asked for before it exists, it is found in the scene or
 /// made on its own object. The first created keeps the place and survives scene changes; a later one
 /// destroys its own object. Derived classes call ClaimInstance first in OnCreate and stop when it fails.
 template <class T>
 class Plix_PersistentSingleton : public engine::Component {
  public:
-  static T* Instance() {
-    if (T* instance = engine::Singleton<T>::Get()) return instance;
-    engine::Engine& engine = engine::Engine::Current();
-    if (T* found = engine.FindFirst<T>(true)) return found;
-    return &engine.CreateObject(T::kObjectName).template Add<T>();
-  }
+  static T* Instance() { return FindOrMake<T>(); }
 
   void OnCreate() override { ClaimInstance(); }
   void OnDestroy() override { engine::Singleton<T>::ReleaseIfSelf(static_cast<T&>(*this)); }
@@ -35,12 +39,7 @@ class Plix_PersistentSingleton : public engine::Component {
 template <class T>
 class Plix_Singleton : public engine::Component {
  public:
-  static T* Instance() {
-    if (T* instance = engine::Singleton<T>::Get()) return instance;
-    engine::Engine& engine = engine::Engine::Current();
-    if (T* found = engine.FindFirst<T>(true)) return found;
-    return &engine.CreateObject(T::kObjectName).template Add<T>();
-  }
+  static T* Instance() { return FindOrMake<T>(); }
 
   void OnCreate() override { engine::Singleton<T>::ClaimNewest(static_cast<T&>(*this)); }
   void OnDestroy() override { engine::Singleton<T>::ReleaseIfSelf(static_cast<T&>(*this)); }

@@ -166,7 +166,6 @@ TEST(MenuScreenshot, ARewardScreenAnimatesInAndOut) {
   EXPECT_EQ(title->GetText(), "تم الشراء بنجاح");
   EXPECT_EQ(title->Font().Path(), "NotoSansArabic");
   EXPECT_EQ(e.Log().ErrorCount(), 0u);
-  std::printf("screenshots: %s/menu_showing.png, menu_shown.png, menu_arabic.png\n", dir.c_str());
 }
 
 }  // namespace

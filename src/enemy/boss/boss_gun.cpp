@@ -2,10 +2,7 @@
 
 #include "enemy/boss/boss_control.h"
 #include "enemy/boss/boss_missile.h"
-#include "engine/assets/assets.h"
-#include "engine/assets/prefab.h"
 #include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "gameplay/hero/nubo_control.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -58,38 +55,12 @@ void BossGun::SetFire(engine::Vec2 position, float camLeft, float camRight) {
 }
 
 BossMissile* BossGun::Pooling_Create(engine::Vec2 firePoint, engine::Object* parent) {
-  BossMissile* bullet = nullptr;
-  while (!bullet && !trashBullet.empty()) {
-    bullet = trashBullet.front().Get();
-    trashBullet.erase(trashBullet.begin());
-  }
-  if (!bullet) {
-    engine::Object* made = GetEngine().Assets().Prefabs().Instantiate(bulletTemplate, parent);
-    bullet = made ? made->Find<BossMissile>() : nullptr;
-    if (!bullet) {
-      GetEngine().Log().Error("A boss gun's missile cannot be made from " + bulletTemplate);
-      if (made) made->Destroy();
-      return nullptr;
-    }
-  }
-  engine::Object& object = bullet->GetObject();
-  object.SetParent(parent);
-  object.SetActive(true);
-  object.SetLocalScale({1, 1});
-  object.SetPosition(firePoint);
-  bullet->Init();
+  BossMissile* bullet = trashBullet.Take(GetEngine(), bulletTemplate, parent, firePoint);
+  if (bullet) bullet->Init();
   return bullet;
 }
 
-void BossGun::Pooling_Destroy(BossMissile& bullet) {
-  if (static_cast<int>(trashBullet.size()) >= maxPooling) {
-    bullet.GetObject().Destroy();
-    return;
-  }
-  bullet.GetObject().SetActive(false);
-  bullet.GetObject().SetParent(&GetObject());
-  trashBullet.emplace_back(&bullet);
-}
+void BossGun::Pooling_Destroy(BossMissile& bullet) { trashBullet.Give(bullet, GetObject(), maxPooling); }
 
 void BossGun::Launch(BossMissile& bullet, engine::Vec2 taget, float camLeft, float camRight) {
   bullet.Run(this, taget, velocity, velocityAcceleration, camLeft - outCameraSpace,

@@ -2,8 +2,8 @@
 /// A boss's gun: it launches missiles from the skin's fire point and keeps a few spares.
 
 #include <string>
-#include <vector>
 
+#include "enemy/boss/boss_spares.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 
@@ -47,7 +47,7 @@ class BossGun : public engine::Component {
 
   BossControl* Boss() const { return bossControl.Get(); }
   float Bounciness() const { return bounciness; }
-  std::size_t Spares() const { return trashBullet.size(); }
+  std::size_t Spares() const { return trashBullet.Count(); }
 
  protected:
   void Launch(BossMissile& bullet, engine::Vec2 taget, float camLeft, float camRight);
@@ -66,7 +66,7 @@ class BossGun : public engine::Component {
   float bounciness = 0;            // upward impulse each bounce of a projectile that rolls
   float outCameraSpace = 2;        // units beyond the arena's edges a missile may fly
   int maxPooling = 5;
-  std::vector<engine::Ref<BossMissile>> trashBullet;
+  BossSpares<BossMissile> trashBullet;
 };
 
 }  // namespace nubo

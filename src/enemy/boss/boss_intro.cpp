@@ -1,6 +1,7 @@
 #include "enemy/boss/boss_intro.h"
 
 #include <cmath>
+#include <utility>
 
 #include "enemy/boss/boss_control.h"
 #include "enemy/boss/boss_move.h"
@@ -74,6 +75,16 @@ void BossIntro::Abandon() {
   if (CameraFollow* camera = map ? map->Camera() : nullptr)
     if (!cameraLockedBefore) camera->Set_UnLockPosition();
   OnAbandon();
+}
+
+float BossIntro::InsideEdge(bool rightEdge, float inset) const {
+  const float half = camWidth / 2;
+  return rightEdge ? battlePoint + half - inset : battlePoint - half + inset;
+}
+
+engine::Routine BossIntro::WalkNuboToPost(engine::Ref<NuboControl> nubo, bool leftSide) {
+  co_await WalkNubo(std::move(nubo), InsideEdge(!leftSide, nuboPoint_BattleZone),
+                    leftSide ? DirectionState::Right : DirectionState::Left);
 }
 
 engine::Routine BossIntro::WalkNubo(engine::Ref<NuboControl> nubo, float x, DirectionState facing) {

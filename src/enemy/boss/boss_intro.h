@@ -49,6 +49,11 @@ class BossIntro : public engine::Component {
   engine::Routine WalkNubo(engine::Ref<NuboControl> nubo, float x, DirectionState facing);
   /// The same for the boss on its mover.
   engine::Routine WalkBoss(float x, DirectionState facing);
+  /// The world x `inset` inside the view's right edge, or its left, about the arena's centre; a
+  /// negative inset lies outside the view.
+  float InsideEdge(bool rightEdge, float inset) const;
+  /// Walks the hero to his post, `nuboPoint_BattleZone` inside the left edge or the right one.
+  engine::Routine WalkNuboToPost(engine::Ref<NuboControl> nubo, bool leftSide);
   /// The common end: the hero locked in the arena, the fight started, the hero's input back.
   void EndIntro(NuboControl& nubo);
   /// The camera glides to the arena's centre.

@@ -1,17 +1,14 @@
 #include "enemy/boss/boss_missile.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "enemy/boss/boss_control.h"
 #include "enemy/boss/boss_gun.h"
+#include "enemy/boss/boss_projectile.h"
 #include "enemy/enemy_trigger.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/particle_system.h"
 #include "gameplay/hero/nubo_control.h"
 #include "gameplay/i_ground.h"
-#include "toolkit/sound/sound_manager.h"
 
 namespace nubo {
 
@@ -28,7 +25,6 @@ void Show(engine::ParticleSystem* effect, bool on) {
 
 void BossMissile::Init() {
   isEnable = false;
-  rangeTop = kNoTop;
   Show(explosionEffect.Get(), false);
   Show(missileEffect.Get(), true);
 }
@@ -47,38 +43,25 @@ void BossMissile::Run(BossGun* gun, engine::Vec2 taget, float speed, float accel
 void BossMissile::Launch(BossGun* gun, float speed, float acceleration, float left, float right) {
   bossGun = gun;
   boss = gun ? gun->Boss() : nullptr;
-  velocity = speed;
-  velocityAcceleration = acceleration;
-  rangeLeft = left;
-  rangeRight = right;
-  isEnable = true;
-}
-
-void BossMissile::LockAt(engine::Vec2 taget) {
-  const engine::Vec2 at = Position();
-  GetObject().SetLocalRotation(std::atan2(taget.y - at.y, taget.x - at.x) * kDegrees);
+  BossProjectile::Launch(speed, acceleration, left, right);
 }
 
 void BossMissile::Update_Move() { Fly(GetEngine().GetTime().deltaTime); }
 
 void BossMissile::Fly(float dt) {
-  if (!isEnable) return;
-  GetObject().Translate({velocity * dt, 0});  // along its own heading
-  if (velocity >= 0)
-    velocity = std::min(velocity + velocityAcceleration * dt, velocityMax);
-  else
-    velocity = std::max(-velocityMax, velocity - velocityAcceleration * dt);
-  const engine::Vec2 at = Position();
-  if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop) SetDestroy();
+  if (isEnable && Step(dt, velocityMax)) SetDestroy();
 }
 
 void BossMissile::OnTriggerEnter(engine::Collider& other) {
   if (!isEnable) return;
-  if (NuboControl* nubo = other.BodyObject().Find<NuboControl>()) {
-    if (nubo->IsDie() || nubo->IsMega()) return;
-    nubo->OnEnemy_Attack(boss.Get());
-    SetDestroy();
-    return;
+  switch (HurtHero(other, boss.Get())) {
+    case HeroContact::Passed:
+      return;
+    case HeroContact::Hurt:
+      SetDestroy();
+      return;
+    case HeroContact::None:
+      break;
   }
   // Another enemy is met by its contact trigger.
   const EnemyTrigger* trigger = other.GetObject().Find<EnemyTrigger>();
@@ -91,25 +74,16 @@ void BossMissile::OnTriggerEnter(engine::Collider& other) {
     return;
   }
   if (enemy) return;  // its own boss, or one already dead
-  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) OnGround();
+  if (IsGround(other)) OnGround();
 }
 
 void BossMissile::SetDestroy() {
-  if (!isEnable) return;
-  isEnable = false;
-  Run(AnimationDestroy());
+  if (EndFlight()) Run(AnimationDestroy());
 }
 
 engine::Routine BossMissile::AnimationDestroy() {
   Show(missileEffect.Get(), false);
-  Show(explosionEffect.Get(), true);
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySound(clipExplosion, 1);
-  engine::ParticleSystem* explosion = explosionEffect.Get();
-  while (explosion && explosion->IsPlaying()) {
-    co_await engine::NextFrame();
-    explosion = explosionEffect.Get();
-  }
-  Show(explosionEffect.Get(), false);
+  co_await Burst(explosionEffect, clipExplosion);
   if (BossGun* gun = bossGun.Get())
     gun->Pooling_Destroy(*this);
   else

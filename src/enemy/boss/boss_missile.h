@@ -1,8 +1,7 @@
 #pragma once
 /// The straight missile that most shooting bosses fire.
 
-#include <limits>
-
+#include "enemy/boss/boss_projectile.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -18,13 +17,8 @@ class BossGun;
 /// (its sides, and a top where its boss sets one). Once exploded it goes back to its gun, or is
 /// destroyed when the gun is gone. A projectile that flies otherwise but meets and bursts alike
 /// retells its launch, its flight and its ground.
-class BossMissile : public engine::Component {
+class BossMissile : public BossProjectile {
  public:
-  /// Degrees in a radian.
-  static constexpr float kDegrees = 57.29578f;
-  /// The top of a missile's range when its boss sets none.
-  static constexpr float kNoTop = std::numeric_limits<float>::infinity();
-
   void Describe(engine::Fields& fields) override {
     fields("missileEffect", missileEffect);
     fields("explosionEffect", explosionEffect);
@@ -45,11 +39,7 @@ class BossMissile : public engine::Component {
            float rangeRight);
   /// A missile that rises above `top` is removed as one that leaves its range.
   void SetRangeTop(float top) { rangeTop = top; }
-  /// Turns its x axis toward `taget`.
-  void LockAt(engine::Vec2 taget);
   void SetDestroy();
-
-  bool IsEnable() const { return isEnable; }
 
  protected:
   /// The launch's last step, once the flight's values are set: turns toward `taget`.
@@ -62,10 +52,6 @@ class BossMissile : public engine::Component {
   virtual void OnGround() { SetDestroy(); }
   BossGun* Gun() const { return bossGun.Get(); }
 
-  float velocity = 0, velocityAcceleration = 0;  // units per second, and per second each second
-  float rangeLeft = 0, rangeRight = 0;
-  float rangeTop = kNoTop;
-
  private:
   void Launch(BossGun* gun, float velocity, float velocityAcceleration, float rangeLeft, float rangeRight);
   engine::Routine AnimationDestroy();
@@ -77,7 +63,6 @@ class BossMissile : public engine::Component {
   float velocityMax = 8;  // units per second
   engine::Ref<BossGun> bossGun;
   engine::Ref<BossControl> boss;  // who fired it, kept apart from the gun: it hurts in the boss's name
-  bool isEnable = false;
 };
 
 }  // namespace nubo

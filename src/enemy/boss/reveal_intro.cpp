@@ -42,11 +42,9 @@ engine::Routine RevealIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
 
   // The boss is shown outside the arena on the side away from the hero; a hero level with it
   // brings it in from the left.
-  const float half = CamWidth() / 2;
   const bool fromRight = nubo->Position().x < Boss()->Position().x;
   engine::Object& body = Boss()->GetObject();
-  const float revealX =
-      fromRight ? BattlePoint() + half + bossSpace_BattleZone : BattlePoint() - half - bossSpace_BattleZone;
+  const float revealX = InsideEdge(fromRight, -bossSpace_BattleZone);
   body.SetPosition({revealX, body.Position().y});
   if (BossMove* move = Boss()->Mover())
     move->Set_Direct(fromRight ? DirectionState::Left : DirectionState::Right);
@@ -69,16 +67,13 @@ engine::Routine RevealIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
   if (!nubo || !Boss()) co_return;
   camera = Room() ? Room()->Camera() : nullptr;
   if (camera) camera->Set_UnLockPosition();
-  const float nuboTarget = fromRight ? BattlePoint() - half + NuboPoint_BattleZone()
-                                     : BattlePoint() + half - NuboPoint_BattleZone();
-  co_await WalkNubo(nubo, nuboTarget, fromRight ? DirectionState::Right : DirectionState::Left);
+  co_await WalkNuboToPost(nubo, fromRight);
   if (!nubo || !Boss()) co_return;
   LockCamera();
   co_await engine::Seconds(kArrivalRest);
   if (!nubo || !Boss()) co_return;
 
-  const float bossTarget = fromRight ? BattlePoint() + half - BossPoint_BattleZone()
-                                     : BattlePoint() - half + BossPoint_BattleZone();
+  const float bossTarget = InsideEdge(fromRight, BossPoint_BattleZone());
   co_await WalkBoss(bossTarget, fromRight ? DirectionState::Left : DirectionState::Right);
   if (!nubo || !Boss()) co_return;
   co_await engine::Seconds(ArrivalRoar());

@@ -12,16 +12,11 @@ engine::Routine WalkInIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
   if (skin) co_await engine::Seconds(skin->SetAnim_Grrr());
   if (!nubo || !Boss()) co_return;
 
-  const float half = CamWidth() / 2;
   // A hero level with the boss brings it in from the left.
   const bool fromRight = nubo->Position().x < Boss()->Position().x;
   engine::Object& body = Boss()->GetObject();
-  const float bossStart =
-      fromRight ? BattlePoint() + half + bossSpace_BattleZone : BattlePoint() - half - bossSpace_BattleZone;
-  body.SetPosition({bossStart, body.Position().y});
-  const float nuboTarget = fromRight ? BattlePoint() - half + NuboPoint_BattleZone()
-                                     : BattlePoint() + half - NuboPoint_BattleZone();
-  co_await WalkNubo(nubo, nuboTarget, fromRight ? DirectionState::Right : DirectionState::Left);
+  body.SetPosition({InsideEdge(fromRight, -bossSpace_BattleZone), body.Position().y});
+  co_await WalkNuboToPost(nubo, fromRight);
   if (!nubo || !Boss()) co_return;
   skin = Boss()->Skin();
   if (skin) co_await engine::Seconds(skin->SetAnim_Grrr());
@@ -30,8 +25,7 @@ engine::Routine WalkInIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
   LockCamera();
   skin = Boss()->Skin();
   if (skin) skin->SetEnableFootStep(true);
-  const float bossTarget = fromRight ? BattlePoint() + half - BossPoint_BattleZone()
-                                     : BattlePoint() - half + BossPoint_BattleZone();
+  const float bossTarget = InsideEdge(fromRight, BossPoint_BattleZone());
   co_await WalkBoss(bossTarget, fromRight ? DirectionState::Left : DirectionState::Right);
   if (!nubo || !Boss()) co_return;
   skin = Boss()->Skin();

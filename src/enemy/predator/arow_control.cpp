@@ -50,7 +50,7 @@ void ArowControl::OnTrigger(engine::Collider& other) {
     if (!nubo->IsDie() && !nubo->IsMega()) nubo->OnEnemy_Attack(predatorControl.Get());
     return;
   }
-  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) Run(IE_Destroy());
+  if (IsGround(other)) Run(IE_Destroy());
 }
 
 engine::Routine ArowControl::IE_Destroy() {

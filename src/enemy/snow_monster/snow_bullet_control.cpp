@@ -50,7 +50,7 @@ void SnowBulletControl::OnTriggerEnter(engine::Collider& other) {
     Explosion();
     return;
   }
-  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) Explosion();
+  if (IsGround(other)) Explosion();
 }
 
 // No sound: a snowball bursts with a puff only.

@@ -31,14 +31,7 @@ void TextRenderer::OnDisable() {
 }
 
 const TextLayout& TextRenderer::Current() const {
-  if (!laid_ || laidText_ != text || !(laidStyle_ == style) || laidBox_ != box) {
-    layout_ = GetEngine().Text().Layout(text, style, box, Text::kWorldPixelsPerUnit);
-    laidText_ = text;
-    laidStyle_ = style;
-    laidBox_ = box;
-    laid_ = true;
-  }
-  return layout_;
+  return Laid(GetEngine().Text(), box, Text::kWorldPixelsPerUnit);
 }
 
 void TextRenderer::Axes(Vec2& origin, Vec2& xAxis, Vec2& yAxis) const {

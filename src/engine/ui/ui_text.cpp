@@ -13,16 +13,7 @@ void UiText::Describe(Fields& fields) {
   fields("raycastTarget", raycastTarget_);
 }
 
-const TextLayout& UiText::LayoutIn(Vec2 size) {
-  if (!laid_ || laidText_ != text || !(laidStyle_ == style) || laidSize_ != size) {
-    layout_ = GetEngine().Text().Layout(text, style, size);
-    laidText_ = text;
-    laidStyle_ = style;
-    laidSize_ = size;
-    laid_ = true;
-  }
-  return layout_;
-}
+const TextLayout& UiText::LayoutIn(Vec2 size) { return Laid(GetEngine().Text(), size); }
 
 void UiText::EmitGraphic(DrawList& out, const Rect& rect, Color tint) {
   GetEngine().Text().Emit(out, LayoutIn({rect.w, rect.h}), {rect.x, rect.y}, {1, 0}, {0, 1}, tint);

@@ -89,6 +89,23 @@ void NuboMoveBase::OnInput_Jump() {
   if (IsEnableInput()) Set_Jump();
 }
 
+void NuboMoveBase::Leap(engine::Vec2 force, ForceMode mode) {
+  jump = JumpState::Jumping;
+  SetVelocityY(0);
+  ApplyForce(force, mode);
+}
+
+void NuboMoveBase::Land(engine::Rigidbody& body) {
+  jump = JumpState::None;
+  if (move != MoveState::Moving) body.SetVelocity({0, 0});
+  if (SkinControl* skin = Skin()) {
+    if (move == MoveState::Moving)
+      SetAnim_Move();
+    else
+      skin->SetAnim_Idle();
+  }
+}
+
 void NuboMoveBase::Activate(bool on, float mass, float gravity, float linear) {
   SetEnabled(on);
   isEnableInput = on;

@@ -50,6 +50,10 @@ class NuboMoveBase : public engine::Component, public INuboMove {
   void Activate(bool on, float mass, float gravity, float linear);
   void SetVelocityY(float vy);
   void ApplyForce(engine::Vec2 force, ForceMode mode);
+  /// Off the ground by `force`, from no vertical speed.
+  void Leap(engine::Vec2 force, ForceMode mode);
+  /// Back on the ground: still unless moving, and the moving or the idle animation.
+  void Land(engine::Rigidbody& body);
   void PlayJumpSound() const;
   /// The animation of moving on the ground: running, or walking on the sea bed.
   virtual void SetAnim_Move() = 0;

@@ -42,9 +42,7 @@ void NuboMoveSwim::SetAnim_Move() {
 void NuboMoveSwim::Stroke(engine::Vec2 force, ForceMode mode) {
   if (jump == JumpState::None)
     if (SkinControl* skin = Skin()) skin->SetAnim_Swim();
-  jump = JumpState::Jumping;
-  SetVelocityY(0);
-  ApplyForce(force, mode);
+  Leap(force, mode);
 }
 
 void NuboMoveSwim::Set_Jump() {
@@ -77,16 +75,7 @@ void NuboMoveSwim::Update() {
       if (v.y < 0) jump = JumpState::Droping;
       break;
     case JumpState::Droping:
-      if (v.y == 0) {
-        jump = JumpState::None;
-        if (move != MoveState::Moving) body->SetVelocity({0, 0});
-        if (skin) {
-          if (move == MoveState::Moving)
-            skin->SetAnim_Walk();
-          else
-            skin->SetAnim_Idle();
-        }
-      }
+      if (v.y == 0) Land(*body);
       break;
   }
 }

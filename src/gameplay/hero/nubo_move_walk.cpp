@@ -62,18 +62,10 @@ void NuboMoveWalk::Set_Jump() {
 void NuboMoveWalk::Set_Jump(engine::Vec2 force, ForceMode mode) {
   if (IsDie() || jump == JumpState::Jumping) return;
   if (SkinControl* skin = Skin()) skin->SetAnim_Jump();
-  jump = JumpState::Jumping;
-  SetVelocityY(0);
-  ApplyForce(force, mode);
+  Leap(force, mode);
 }
 
-void NuboMoveWalk::OnAttackJump_Enemy() {
-  if (IsDie() || jump == JumpState::Jumping) return;
-  jump = JumpState::Jumping;
-  if (SkinControl* skin = Skin()) skin->SetAnim_Jump();
-  SetVelocityY(0);
-  ApplyForce({0, jumpAttackForce}, ForceMode::Impulse);
-}
+void NuboMoveWalk::OnAttackJump_Enemy() { Set_Jump({0, jumpAttackForce}, ForceMode::Impulse); }
 
 void NuboMoveWalk::Update() {
   if (IsDie()) return;
@@ -96,23 +88,14 @@ void NuboMoveWalk::Update() {
       }
       break;
     case JumpState::Droping:
-      if (v.y > kFallSpeed) {
-        jump = JumpState::None;
-        if (move != MoveState::Moving) body->SetVelocity({0, 0});
-        if (skin) {
-          if (move == MoveState::Moving)
-            skin->SetAnim_Run();
-          else
-            skin->SetAnim_Idle();
-        }
-      }
+      if (v.y > kFallSpeed) Land(*body);
       break;
   }
 }
 
 void NuboMoveWalk::OnCollisionEnter(const engine::Collision& hit) {
   if (!Enabled() || IsDie() || jump != JumpState::Jumping) return;
-  if (!hit.other.Find<IGround>() && !hit.collider.GetObject().Find<IGround>()) return;
+  if (!IsGround(hit)) return;
   if (hit.normal.y == 0 || hit.normal.x != 0) return;
   const NuboPropeties* props = Propeties();
   const engine::BoxCollider* box = props ? props->Collider2d() : nullptr;

@@ -11,4 +11,9 @@ inline bool PlayCountDue(int playCount, int minPlayCount, int stepPlayCount, int
   return playCount - lastShowPlayCount >= stepPlayCount;
 }
 
+/// The play count at the last showing of the popup kept under `key`; 0 before the first.
+int StoredPlayCount(const char* key);
+/// Keeps `count` under `key`, written at once.
+void StorePlayCount(const char* key, int count);
+
 }  // namespace nubo

@@ -6,7 +6,6 @@
 #include "data/user_data.h"
 #include "engine/core/engine.h"
 #include "engine/platform/links.h"
-#include "engine/platform/settings_store.h"
 #include "services/log_manager.h"
 #include "services/quen_manager.h"
 #include "services/remote_config_manager.h"
@@ -30,15 +29,9 @@ void PushGameUI::Describe(engine::Fields& fields) {
   fields.Handler("OnClick_No", [this] { OnClick_No(); });
 }
 
-int PushGameUI::LastShowPlayCount() {
-  return engine::Engine::Current().Settings().GetInt(KEY_LAST_SHOW_PLAY_COUNT, 0);
-}
+int PushGameUI::LastShowPlayCount() { return StoredPlayCount(KEY_LAST_SHOW_PLAY_COUNT); }
 
-void PushGameUI::SetLastShowPlayCount(int count) {
-  engine::SettingsStore& store = engine::Engine::Current().Settings();
-  store.SetInt(KEY_LAST_SHOW_PLAY_COUNT, count);
-  store.Flush();
-}
+void PushGameUI::SetLastShowPlayCount(int count) { StorePlayCount(KEY_LAST_SHOW_PLAY_COUNT, count); }
 
 int PushGameUI::MinPlayCount() {
   return RemoteConfigManager::Value(&DataRemote::Android_PushGame_Level, kMinPlayCount);

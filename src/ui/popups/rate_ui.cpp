@@ -2,7 +2,6 @@
 
 #include "data/game_data.h"
 #include "engine/core/engine.h"
-#include "engine/platform/settings_store.h"
 #include "services/quen_manager.h"
 #include "services/remote_config_manager.h"
 #include "ui/frame/screen_menu.h"
@@ -19,15 +18,9 @@ void RateUI::Describe(engine::Fields& fields) {
   fields.Handler("OnClick_No", [this] { OnClick_No(); });
 }
 
-int RateUI::LastShowPlayCount() {
-  return engine::Engine::Current().Settings().GetInt(KEY_LAST_SHOW_PLAY_COUNT, 0);
-}
+int RateUI::LastShowPlayCount() { return StoredPlayCount(KEY_LAST_SHOW_PLAY_COUNT); }
 
-void RateUI::SetLastShowPlayCount(int count) {
-  engine::SettingsStore& store = engine::Engine::Current().Settings();
-  store.SetInt(KEY_LAST_SHOW_PLAY_COUNT, count);
-  store.Flush();
-}
+void RateUI::SetLastShowPlayCount(int count) { StorePlayCount(KEY_LAST_SHOW_PLAY_COUNT, count); }
 
 int RateUI::MinPlayCount() {
   return RemoteConfigManager::Value(&DataRemote::Android_RateGame_Level, kMinPlayCount);

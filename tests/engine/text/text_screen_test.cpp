@@ -91,7 +91,6 @@ TEST(TextScreen, OutlinedTextInSixScriptsOnTheRealRenderer) {
 
   const std::string path = ::testing::TempDir() + "text_screen.png";
   ASSERT_TRUE(engine.Renderer().Screenshot(path));
-  std::printf("wrote %s\n", path.c_str());
   Picture shot(path);
   ASSERT_TRUE(shot.Ok());
 
@@ -167,7 +166,6 @@ TEST(TextScreen, UiTextsFitTheirRectanglesInACanvas) {
 
   const std::string path = ::testing::TempDir() + "text_canvas.png";
   ASSERT_TRUE(engine.Renderer().Screenshot(path));
-  std::printf("wrote %s\n", path.c_str());
   Picture shot(path);
   ASSERT_TRUE(shot.Ok());
   auto onScreen = [](const Rect& r) { return Rect{r.x * kScale, r.y * kScale, r.w * kScale, r.h * kScale}; };

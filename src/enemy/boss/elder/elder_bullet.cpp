@@ -30,7 +30,7 @@ bool ElderBullet::CheckCreate_Bullet(float x, float y) {
   const engine::Vec2 centre = engine::Vec2{x, y} + collider->Offset();
   const float radius = collider->Radius() * std::abs(GetObject().LocalScale().x);
   const engine::Collider* found = physics.OverlapCircle(centre, radius, physics.Mask(layerMask_Destroy));
-  return !found || !(found->GetObject().Find<IGround>() || found->BodyObject().Find<IGround>());
+  return !found || !IsGround(*found);
 }
 
 void ElderBullet::Begin(ElderNuboControl& boss, float speed, float left, float right) {
@@ -48,10 +48,6 @@ void ElderBullet::Begin(ElderNuboControl& boss, float speed, float left, float r
   if (effectDestroy) effectDestroy->GetObject().SetActive(false);
   const engine::Vec2 scale = GetObject().LocalScale();
   GetObject().SetLocalScale({speed < 0 ? -scale.y : scale.y, scale.y});
-}
-
-bool ElderBullet::IsGround(const engine::Collision& hit) {
-  return hit.collider.GetObject().Find<IGround>() || hit.other.Find<IGround>();
 }
 
 NuboControl* ElderBullet::HeroOf(const engine::Collision& hit) { return hit.other.Find<NuboControl>(); }

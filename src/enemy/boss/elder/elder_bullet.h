@@ -40,7 +40,6 @@ class ElderBullet : public engine::Component {
  protected:
   /// Sets it off: moving at `velocity`, facing its flight, shown.
   void Begin(ElderNuboControl& elderNubo, float velocity, float camLeft, float camRight);
-  static bool IsGround(const engine::Collision& hit);
   static class NuboControl* HeroOf(const engine::Collision& hit);
   /// Hurts the hero it met and bursts.
   void HitNubo(NuboControl& nubo);

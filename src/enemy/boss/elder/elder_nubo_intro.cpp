@@ -26,12 +26,8 @@ engine::Routine ElderNuboIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
   co_await engine::Seconds(kBegin);
   if (!nubo || !boss) co_return;
 
-  const float half = CamWidth() / 2;
   const bool fromLeft = nubo->Position().x < boss->Position().x;
-  if (fromLeft)
-    co_await WalkNubo(nubo, BattlePoint() - half + NuboPoint_BattleZone(), DirectionState::Right);
-  else
-    co_await WalkNubo(nubo, BattlePoint() + half - NuboPoint_BattleZone(), DirectionState::Left);
+  co_await WalkNuboToPost(nubo, fromLeft);
   if (!nubo || !boss) co_return;
   LockCamera();
   co_await engine::Seconds(kAfterWalk);

@@ -155,37 +155,14 @@ void EvilSantaGun::SetDestroyBullet() {
 }
 
 EvilSantaGunBulletItem* EvilSantaGun::Pooling_Create(engine::Object& firePoint) {
-  EvilSantaGunBulletItem* bullet = nullptr;
-  while (!bullet && !trashBullet.empty()) {
-    bullet = trashBullet.front().Get();
-    trashBullet.erase(trashBullet.begin());
-  }
-  if (!bullet) {
-    engine::Object* made = GetEngine().Assets().Prefabs().Instantiate(bulletItemTemplate, &firePoint);
-    bullet = made ? made->Find<EvilSantaGunBulletItem>() : nullptr;
-    if (!bullet) {
-      GetEngine().Log().Error("The winter boss's item cannot be made from " + bulletItemTemplate);
-      if (made) made->Destroy();
-      return nullptr;
-    }
-  }
-  engine::Object& object = bullet->GetObject();
-  object.SetParent(&firePoint);
-  object.SetLocalScale({1, 1});
-  object.SetLocalPosition({0, 0});
-  object.SetActive(true);
-  bullet->Init();
+  EvilSantaGunBulletItem* bullet =
+      trashBullet.Take(GetEngine(), bulletItemTemplate, &firePoint, firePoint.Position());
+  if (bullet) bullet->Init();
   return bullet;
 }
 
 void EvilSantaGun::Pooling_Destroy(EvilSantaGunBulletItem& bullet) {
-  if (static_cast<int>(trashBullet.size()) >= itemMaxPooling) {
-    bullet.GetObject().Destroy();
-    return;
-  }
-  bullet.GetObject().SetActive(false);
-  bullet.GetObject().SetParent(&GetObject());
-  trashBullet.emplace_back(&bullet);
+  trashBullet.Give(bullet, GetObject(), itemMaxPooling);
 }
 
 }  // namespace nubo

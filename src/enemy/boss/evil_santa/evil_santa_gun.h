@@ -3,8 +3,8 @@
 /// items a flask of poison.
 
 #include <string>
-#include <vector>
 
+#include "enemy/boss/boss_spares.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
 
@@ -45,7 +45,7 @@ class EvilSantaGun final : public engine::Component {
   int CurrentNumberItem() const { return currentNumberItem; }
   EvilSantaGunBulletItem* CurrentBulletItem() const { return currentBulletItem.Get(); }
   EvilSantaGunBulletPoison* CurrentBulletPoison() const { return currentBulletPoison.Get(); }
-  std::size_t Spares() const { return trashBullet.size(); }
+  std::size_t Spares() const { return trashBullet.Count(); }
 
  private:
   void Update_DelayAttack();
@@ -70,7 +70,7 @@ class EvilSantaGun final : public engine::Component {
   int currentNumberItem = 0;
   engine::Ref<EvilSantaGunBulletItem> currentBulletItem;
   engine::Ref<EvilSantaGunBulletPoison> currentBulletPoison;
-  std::vector<engine::Ref<EvilSantaGunBulletItem>> trashBullet;
+  BossSpares<EvilSantaGunBulletItem> trashBullet;
 };
 
 }  // namespace nubo

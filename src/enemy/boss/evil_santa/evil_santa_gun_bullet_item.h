@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "enemy/boss/boss_projectile.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -18,7 +19,7 @@ class EvilSantaGun;
 /// the way it flies. It bursts on a hero who is not mega (hurting him), on ground, or once past its
 /// range (the arena's sides, the room's top); other enemies and a mega hero it passes through.
 /// Burst, it goes back to its gun's pool, or is destroyed when the gun is gone.
-class EvilSantaGunBulletItem final : public engine::Component {
+class EvilSantaGunBulletItem final : public BossProjectile {
  public:
   void Describe(engine::Fields& fields) override;
   void Update() override { Update_Move(); }
@@ -29,10 +30,8 @@ class EvilSantaGunBulletItem final : public engine::Component {
   using Component::Run;
   void Run(EvilSantaGun* bossGun, engine::Vec2 taget, float velocity, float velocityAcceleration,
            float rangeLeft, float rangeRight, float rangeTop);
-  void LockAt(engine::Vec2 taget);
   void SetDestroy();
 
-  bool IsEnable() const { return isEnable; }
   /// Degrees a second, signed: counter-clockwise when it flies to the left.
   float CurrentAngleVelocity() const { return currentAngleVelocity; }
 
@@ -48,9 +47,7 @@ class EvilSantaGunBulletItem final : public engine::Component {
   float angleVelocity = 360;         // degrees per second
 
   engine::Ref<EvilSantaGun> bossGun;
-  bool isEnable = false;
-  float velocity = 0, velocityAcceleration = 0, currentAngleVelocity = 0;
-  float rangeLeft = 0, rangeRight = 0, rangeTop = 0;
+  float currentAngleVelocity = 0;
 };
 
 }  // namespace nubo

@@ -39,7 +39,7 @@ void EvilSantaGunBulletPoison::Run(EvilSantaControl& boss) {
 
 void EvilSantaGunBulletPoison::OnTriggerEnter(engine::Collider& other) {
   if (!isEnable) return;
-  if (other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>()) SetDestroy();
+  if (IsGround(other)) SetDestroy();
 }
 
 void EvilSantaGunBulletPoison::SetDestroy() {

@@ -46,7 +46,6 @@ void EvilSantaIntro::OnAbandon() {
 }
 
 engine::Routine EvilSantaIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
-  const float w = CamWidth() / 2;
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->Background_Stop();
     sound->PlaySound(clipIntro, 1);
@@ -58,8 +57,7 @@ engine::Routine EvilSantaIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
 
   // The boss comes out on the side away from the hero, facing him.
   const bool fromLeft = nubo->Position().x < Boss()->Position().x;
-  const float x =
-      fromLeft ? BattlePoint() + w - bossSpace_BattleZone : BattlePoint() - w + bossSpace_BattleZone;
+  const float x = InsideEdge(fromLeft, bossSpace_BattleZone);
   if (BossMove* mover = Boss()->Mover())
     mover->Set_Direct(fromLeft ? DirectionState::Left : DirectionState::Right);
   SetX(Boss()->GetObject(), x);
@@ -79,10 +77,7 @@ engine::Routine EvilSantaIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
 
   camera = Room() ? Room()->Camera() : nullptr;
   if (camera) camera->Set_UnLockPosition();
-  if (fromLeft)
-    co_await WalkNubo(nubo, BattlePoint() - w + NuboPoint_BattleZone(), DirectionState::Right);
-  else
-    co_await WalkNubo(nubo, BattlePoint() + w - NuboPoint_BattleZone(), DirectionState::Left);
+  co_await WalkNuboToPost(nubo, fromLeft);
   if (!nubo || !Boss()) co_return;
   if (BossMove* mover = Boss()->Mover()) mover->Set_Stop();
   LockCamera();

@@ -18,19 +18,14 @@ engine::Routine EvilSnowmanIntro::Animation_Intro(engine::Ref<NuboControl> nubo)
   co_await engine::Seconds(Roar(Boss()));
   if (!nubo || !Boss()) co_return;
 
-  const float half = CamWidth() / 2;
   // A hero level with the snowman brings it in from the left.
   const bool fromRight = nubo->Position().x < Boss()->Position().x;
   engine::Object& body = Boss()->GetObject();
   const float height = body.Position().y;
-  body.SetPosition(
-      {fromRight ? BattlePoint() + half + bossSpace_BattleZone : BattlePoint() - half - bossSpace_BattleZone,
-       height});
+  body.SetPosition({InsideEdge(fromRight, -bossSpace_BattleZone), height});
   if (BossMove* mover = Boss()->Mover())
     mover->Set_Direct(fromRight ? DirectionState::Left : DirectionState::Right);
-  const float nuboTarget = fromRight ? BattlePoint() - half + NuboPoint_BattleZone()
-                                     : BattlePoint() + half - NuboPoint_BattleZone();
-  co_await WalkNubo(nubo, nuboTarget, fromRight ? DirectionState::Right : DirectionState::Left);
+  co_await WalkNuboToPost(nubo, fromRight);
   if (!nubo || !Boss()) co_return;
   co_await engine::Seconds(Roar(Boss()));
   if (!nubo || !Boss()) co_return;
@@ -41,9 +36,7 @@ engine::Routine EvilSnowmanIntro::Animation_Intro(engine::Ref<NuboControl> nubo)
   if (!nubo || !Boss()) co_return;
 
   // It lands on its patrol limit on its side, facing inward.
-  Boss()->GetObject().SetPosition({fromRight ? BattlePoint() + half - BossPoint_BattleZone()
-                                             : BattlePoint() - half + BossPoint_BattleZone(),
-                                   height});
+  Boss()->GetObject().SetPosition({InsideEdge(fromRight, BossPoint_BattleZone()), height});
   BossSkin* skin = Boss()->Skin();
   co_await engine::Seconds(skin ? skin->SetAnim_Intro() : 0);
   if (!nubo || !Boss()) co_return;

@@ -1,15 +1,12 @@
 #include "enemy/boss/gorrila/gorrila_chieng_bullet.h"
 
-#include <cmath>
-
 #include "enemy/boss/boss_control.h"
-#include "enemy/boss/boss_missile.h"
+#include "enemy/boss/boss_projectile.h"
 #include "enemy/boss/gorrila/gorrila_chieng_gun.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/engine.h"
 #include "engine/physics/collider.h"
 #include "engine/render/trail_renderer.h"
-#include "gameplay/hero/nubo_control.h"
 
 namespace nubo {
 
@@ -26,43 +23,26 @@ void GorrilaChiengBullet::Init() {
 void GorrilaChiengBullet::Run(GorrilaChiengGun* gun, engine::Vec2 taget, float speed, float acceleration,
                               float left, float right, float top, float bot) {
   bossGun = gun;
-  velocity = speed;
-  velocityAcceleration = acceleration;
-  rangeLeft = left;
-  rangeRight = right;
-  rangeTop = top;
-  rangeBot = bot;
-  isEnable = true;
+  Launch(speed, acceleration, left, right, top, bot);
   if (engine::AudioSource* sound = AudioSource()) sound->Play();
   LockAt(taget);
-}
-
-void GorrilaChiengBullet::LockAt(engine::Vec2 taget) {
-  const engine::Vec2 at = Position();
-  GetObject().SetLocalRotation(std::atan2(taget.y - at.y, taget.x - at.x) * BossMissile::kDegrees);
 }
 
 void GorrilaChiengBullet::Update() { Update_Move(GetEngine().GetTime().deltaTime); }
 void GorrilaChiengBullet::FixedUpdate() { Update_Move(GetEngine().GetTime().fixedDeltaTime); }
 
 void GorrilaChiengBullet::Update_Move(float dt) {
-  if (!isEnable) return;
-  velocity = GorrilaFlightStep(GetObject(), velocity, velocityAcceleration, velocityMax, dt);
-  const engine::Vec2 at = Position();
-  if (at.x < rangeLeft || at.x > rangeRight || at.y > rangeTop || at.y < rangeBot) SetDestroy();
+  if (isEnable && Step(dt, velocityMax)) SetDestroy();
 }
 
 void GorrilaChiengBullet::OnTriggerEnter(engine::Collider& other) {
   if (!isEnable) return;
-  NuboControl* nubo = other.BodyObject().Find<NuboControl>();
-  if (!nubo || nubo->IsDie() || nubo->IsMega()) return;
   const GorrilaChiengGun* gun = bossGun.Get();
-  nubo->OnEnemy_Attack(gun ? gun->Boss() : nullptr);
+  HurtHero(other, gun ? gun->Boss() : nullptr);  // and flies on
 }
 
 void GorrilaChiengBullet::SetDestroy() {
-  if (!isEnable) return;
-  isEnable = false;
+  if (!EndFlight()) return;
   if (engine::AudioSource* sound = AudioSource()) sound->Stop();
   if (GorrilaChiengGun* gun = bossGun.Get())
     gun->Pooling_Destroy(*this);

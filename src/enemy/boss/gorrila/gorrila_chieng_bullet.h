@@ -1,6 +1,7 @@
 #pragma once
 /// The gorilla's gong: a spinning brass disc that flies straight through everything.
 
+#include "enemy/boss/boss_projectile.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/render/trail_renderer.h"
@@ -12,7 +13,7 @@ class GorrilaChiengGun;
 /// Flies along its own x axis, speeding up to `velocityMax`, ringing as it goes. It hurts a hero who
 /// is neither dead nor mega each time it enters him and flies on; ground and enemies do not stop
 /// it. Leaving its range on any side sends it back to its gun at once.
-class GorrilaChiengBullet final : public engine::Component {
+class GorrilaChiengBullet final : public BossProjectile {
  public:
   void Describe(engine::Fields& fields) override {
     fields("trailRender", trailRender);
@@ -27,12 +28,9 @@ class GorrilaChiengBullet final : public engine::Component {
   void Init();
   void Run(GorrilaChiengGun* gun, engine::Vec2 taget, float velocity, float velocityAcceleration,
            float rangeLeft, float rangeRight, float rangeTop, float rangeBot);
-  /// Turns its x axis toward `taget`.
-  void LockAt(engine::Vec2 taget);
   /// Back to the gun, once, without a burst.
   void SetDestroy();
 
-  bool IsEnable() const { return isEnable; }
   engine::AudioSource* AudioSource() const;
 
  private:
@@ -42,9 +40,6 @@ class GorrilaChiengBullet final : public engine::Component {
   float velocityMax = 8;  // units per second
   engine::Ref<GorrilaChiengGun> bossGun;
   mutable engine::Ref<engine::AudioSource> audioSource;
-  bool isEnable = false;
-  float velocity = 0, velocityAcceleration = 0;
-  float rangeLeft = 0, rangeRight = 0, rangeTop = 0, rangeBot = 0;
 };
 
 }  // namespace nubo

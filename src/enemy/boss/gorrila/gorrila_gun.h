@@ -3,13 +3,9 @@
 /// of spare projectiles.
 
 #include <string>
-#include <vector>
 
-#include "engine/assets/assets.h"
-#include "engine/assets/prefab.h"
+#include "enemy/boss/boss_spares.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/core/engine.h"
-#include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "toolkit/sound/sound_manager.h"
 
@@ -17,8 +13,7 @@ namespace nubo {
 
 class BossControl;
 
-/// A gun of `Bullet`s made from `bulletTemplate`. Spent ones come back here: up to `maxPooling`
-/// are kept, inactive, the oldest handed out first; the rest are destroyed.
+/// A gun of `Bullet`s made from `bulletTemplate`; up to `maxPooling` spent ones are kept for reuse.
 template <class Bullet>
 class GorrilaGun : public engine::Component {
  public:
@@ -34,42 +29,17 @@ class GorrilaGun : public engine::Component {
 
   /// A spare or a new projectile, under `parent` at `at` (world), scale 1, active.
   Bullet* Pooling_Create(engine::Vec2 at, engine::Object* parent) {
-    Bullet* bullet = nullptr;
-    while (!bullet && !trashBullet.empty()) {
-      bullet = trashBullet.front().Get();
-      trashBullet.erase(trashBullet.begin());
-    }
-    if (!bullet) {
-      engine::Object* made = GetEngine().Assets().Prefabs().Instantiate(bulletTemplate, parent);
-      bullet = made ? made->Find<Bullet>() : nullptr;
-      if (!bullet) {
-        GetEngine().Log().Error("A gorilla's projectile cannot be made from " + bulletTemplate);
-        if (made) made->Destroy();
-        return nullptr;
-      }
-    }
-    engine::Object& object = bullet->GetObject();
-    object.SetParent(parent);
-    object.SetActive(true);
-    object.SetLocalScale({1, 1});
-    object.SetLocalRotation(0);
-    object.SetPosition(at);
+    Bullet* bullet = trashBullet.Take(GetEngine(), bulletTemplate, parent, at);
+    if (!bullet) return nullptr;
+    bullet->GetObject().SetLocalRotation(0);
     bullet->Init();
     return bullet;
   }
 
-  void Pooling_Destroy(Bullet& bullet) {
-    if (static_cast<int>(trashBullet.size()) >= maxPooling) {
-      bullet.GetObject().Destroy();
-      return;
-    }
-    bullet.GetObject().SetActive(false);
-    bullet.GetObject().SetParent(&GetObject());
-    trashBullet.emplace_back(&bullet);
-  }
+  void Pooling_Destroy(Bullet& bullet) { trashBullet.Give(bullet, GetObject(), maxPooling); }
 
   BossControl* Boss() const { return bossControl.Get(); }
-  std::size_t Spares() const { return trashBullet.size(); }
+  std::size_t Spares() const { return trashBullet.Count(); }
 
  protected:
   void PlayFire() const {
@@ -85,12 +55,7 @@ class GorrilaGun : public engine::Component {
   int maxPooling = 5;
 
  private:
-  std::vector<engine::Ref<Bullet>> trashBullet;
+  BossSpares<Bullet> trashBullet;
 };
-
-/// One step of a projectile's flight along its own x axis: it moves, then speeds up toward
-/// `velocityMax` (a negative speed toward -`velocityMax`). Answers the new speed.
-float GorrilaFlightStep(engine::Object& object, float velocity, float velocityAcceleration, float velocityMax,
-                        float dt);
 
 }  // namespace nubo

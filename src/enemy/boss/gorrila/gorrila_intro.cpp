@@ -25,34 +25,28 @@ engine::Routine GorrilaIntro::Animation_Intro(engine::Ref<NuboControl> nubo) {
 
   // The pile and the boss go to the side away from the hero; a hero level with the boss brings it
   // in from the left.
-  const float half = CamWidth() / 2;
   const bool fromRight = nubo->Position().x < Boss()->Position().x;
   engine::Object& body = Boss()->GetObject();
   if (engine::Object* pile = tfDongDo.Get()) {
     pile->SetParent(body.Parent());
-    const float x = fromRight ? BattlePoint() + half - kPileInset : BattlePoint() - half + kPileInset;
+    const float x = InsideEdge(fromRight, kPileInset);
     pile->SetPosition({x, pile->Position().y});
   }
   const float y = body.Position().y;
-  body.SetPosition(
-      {fromRight ? BattlePoint() + half + bossSpace_BattleZone : BattlePoint() - half - bossSpace_BattleZone,
-       y});
+  body.SetPosition({InsideEdge(fromRight, -bossSpace_BattleZone), y});
   if (BossMove* move = Boss()->Mover())
     move->Set_Direct(fromRight ? DirectionState::Left : DirectionState::Right);
   if (BossSkin* skin = Boss()->Skin()) co_await engine::Seconds(skin->SetAnim_Grrr());
   if (!nubo || !Boss()) co_return;
 
   if (BossSkin* skin = Boss()->Skin()) skin->SetAnim_IntroIdle();  // in the air, out of sight
-  const float nuboTarget = fromRight ? BattlePoint() - half + NuboPoint_BattleZone()
-                                     : BattlePoint() + half - NuboPoint_BattleZone();
-  co_await WalkNubo(nubo, nuboTarget, fromRight ? DirectionState::Right : DirectionState::Left);
+  co_await WalkNuboToPost(nubo, fromRight);
   if (!nubo || !Boss()) co_return;
   LockCamera();
   co_await engine::Seconds(kArrivalRest);
   if (!nubo || !Boss()) co_return;
 
-  Boss()->GetObject().SetPosition(
-      {fromRight ? BattlePoint() + half - BossMark() : BattlePoint() - half + BossMark(), y});
+  Boss()->GetObject().SetPosition({InsideEdge(fromRight, BossMark()), y});
   if (BossSkin* skin = Boss()->Skin()) co_await engine::Seconds(skin->SetAnim_Intro());
   if (!nubo || !Boss()) co_return;
   if (BossSkin* skin = Boss()->Skin()) co_await engine::Seconds(skin->SetAnim_Grrr());

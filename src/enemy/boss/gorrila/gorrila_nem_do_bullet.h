@@ -1,6 +1,7 @@
 #pragma once
 /// The heavy thing the gorilla hurls from its pile: a log, a rock or a crate.
 
+#include "enemy/boss/boss_projectile.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/core/object.h"
 #include "engine/core/routine.h"
@@ -14,7 +15,7 @@ class GorrilaNemDoGun;
 /// Waits in the gorilla's hand until thrown, then flies along its own x axis, speeding up to
 /// `velocityMax`, and bursts on a hero who is neither dead nor mega (hurting him), on ground, or
 /// when it leaves its range by a side or the top. Enemies and a mega or dead hero are passed.
-class GorrilaNemDoBullet final : public engine::Component {
+class GorrilaNemDoBullet final : public BossProjectile {
  public:
   void Describe(engine::Fields& fields) override {
     fields("spriteRenderer", spriteRenderer);
@@ -32,12 +33,8 @@ class GorrilaNemDoBullet final : public engine::Component {
   using Component::Run;
   void Run(GorrilaNemDoGun* gun, engine::Vec2 taget, float velocity, float velocityAcceleration,
            float rangeLeft, float rangeRight, float rangeTop);
-  /// Turns its x axis toward `taget`.
-  void LockAt(engine::Vec2 taget);
   /// Bursts, once, and goes back to its gun when the burst is over.
   void SetDestroy();
-
-  bool IsEnable() const { return isEnable; }
 
  private:
   void Update_Move(float dt);
@@ -48,9 +45,6 @@ class GorrilaNemDoBullet final : public engine::Component {
   engine::AudioClip clipExplosion;
   float velocityMax = 8;  // units per second
   engine::Ref<GorrilaNemDoGun> bossGun;
-  bool isEnable = false;
-  float velocity = 0, velocityAcceleration = 0;
-  float rangeLeft = 0, rangeRight = 0, rangeTop = 0;
 };
 
 }  // namespace nubo

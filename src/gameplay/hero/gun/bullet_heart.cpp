@@ -11,12 +11,6 @@
 
 namespace nubo {
 
-namespace {
-bool IsGround(const engine::Collision& hit) {
-  return hit.other.Find<IGround>() || hit.collider.GetObject().Find<IGround>();
-}
-}  // namespace
-
 void BulletHeart::Describe(engine::Fields& f) {
   HeroBullet::Describe(f);
   f("velocity", velocity);

@@ -9,12 +9,6 @@
 
 namespace nubo {
 
-namespace {
-bool IsGround(engine::Collider& other) {
-  return other.GetObject().Find<IGround>() || other.BodyObject().Find<IGround>();
-}
-}  // namespace
-
 void BulletKunai::Describe(engine::Fields& f) {
   HeroBullet::Describe(f);
   f("velocity", velocity);

@@ -43,7 +43,7 @@ bool HeroBullet::CheckCreate_Bullet(engine::Vec2 position, float angle) const {
     found = physics.OverlapBox(center, size, angle, mask);
   }
   if (!found || found->Trigger()) return true;
-  return !found->GetObject().Find<IGround>() && !found->BodyObject().Find<IGround>();
+  return !IsGround(*found);
 }
 
 void HeroBullet::Begin(nubo::NuboControl* nubo, BulletPooling* pooling) {
