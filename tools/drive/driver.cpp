@@ -14,6 +14,8 @@
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/hack_settings.h"
+#include "drive/monkey.h"
+#include "drive/way_home.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
@@ -84,6 +86,7 @@ int SecondsToFrames(float seconds) { return static_cast<int>(std::lround(seconds
 Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std::cout) {}
 
 Driver::~Driver() {
+  monkey_.reset();
   engine_.reset();
   if (!tempSave_.empty()) {
     std::error_code ec;
@@ -292,6 +295,9 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
     }
     return Monkey(seconds, error);
   }
+  if (cmd == "home")
+    return TapWayHome(
+        game, [this] { Frame(); }, error);
   if (cmd == "level") {
     if (!need(1, "level N|MAP/LEVEL")) return false;
     return StartLevel(words[1], error);
@@ -555,48 +561,14 @@ bool Driver::Tap(const std::string& path, std::string& error) {
 
 bool Driver::Monkey(float seconds, std::string& /*error*/) {
   engine::Engine& game = *engine_;
-  engine::Random random(options_.seed * 7919 + game.GetTime().frame);
-  static const char* kKeys[] = {"Left", "Right", "Up", "Down", "Space", "X",
-                                "F",    "A",     "D",  "S",    "B",     "Escape"};
-  struct Finger {
-    bool down = false;
-    engine::Vec2 at;
-  };
-  Finger fingers[3];
+  // One monkey for the whole script, so that its generator runs on from one command to the next.
+  if (!monkey_) monkey_ = std::make_unique<nubo::Monkey>(game, options_.seed);
   const int frames = SecondsToFrames(seconds);
   for (int i = 0; i < frames && !game.QuitRequested(); ++i) {
-    const float w = static_cast<float>(game.Renderer().Width()),
-                h = static_cast<float>(game.Renderer().Height());
-    const int roll = random.Range(0, 100);
-    if (roll < 12) {
-      Finger& f = fingers[random.Range(0, 3)];
-      const int id = static_cast<int>(&f - fingers);
-      using Phase = engine::Input::Touch::Phase;
-      if (!f.down) {
-        f = {true, {random.Range(0.f, w), random.Range(0.f, h)}};
-        game.Input().TouchEvent(id, Phase::Began, f.at);
-      } else if (random.Chance(0.5f)) {
-        f.at += {random.Range(-80.f, 80.f), random.Range(-80.f, 80.f)};
-        game.Input().TouchEvent(id, Phase::Moved, f.at);
-      } else {
-        f.down = false;
-        game.Input().TouchEvent(id, Phase::Ended, f.at);
-      }
-    } else if (roll < 20) {
-      game.Input().KeyEvent(kKeys[random.Range(0, std::size(kKeys))], random.Chance(0.6f));
-    } else if (roll == 20 && random.Chance(0.1f)) {
-      game.Input().FocusEvent(false);
-      game.Input().FocusEvent(true);
-    } else if (roll == 21 && random.Chance(0.05f)) {
-      static const int kSizes[][2] = {{1280, 720}, {1024, 768}, {2560, 1080}, {800, 600}};
-      const auto& s = kSizes[random.Range(0, 4)];
-      game.Window().Resize(s[0], s[1]);
-    }
+    monkey_->Step();
     Frame();
   }
-  for (int id = 0; id < 3; ++id)
-    if (fingers[id].down) game.Input().TouchEvent(id, engine::Input::Touch::Phase::Ended, fingers[id].at);
-  for (const char* key : kKeys) game.Input().KeyEvent(key, false);
+  monkey_->Release();
   Frame();
   return true;
 }

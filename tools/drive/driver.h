@@ -13,6 +13,8 @@
 
 namespace nubo {
 
+class Monkey;
+
 struct DriverOptions {
   std::string saveDir;      // empty: a fresh temporary folder, removed afterwards
   bool memorySave = false;  // no save folder at all: the store lives in memory (a forked copy shares no file)
@@ -63,6 +65,7 @@ class Driver {
 
   DriverOptions options_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<nubo::Monkey> monkey_;
   std::vector<std::pair<std::string, std::string>> pendingSets_;
   std::string tempSave_;
   std::ostream* out_ = nullptr;
