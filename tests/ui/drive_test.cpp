@@ -67,7 +67,8 @@ TEST(DriveWide, TheEditorsCloseTakesItsTapOnAWideScreen) {
   options.height = 1080;
   Driver driver(options);
   std::istringstream in(
-      "level 1\nkey Escape down\nkey Escape up\ntap GamePauseUI/Panel/Edit\ntap GameEditUI/Toolbar/Close\n"
+      "level 1\nkey Escape down\nframes 1\nkey Escape up\ntap GamePauseUI/Panel/Edit\ntap "
+      "GameEditUI/Toolbar/Close\n"
       "until GamePauseUI 2\n");
   std::ostringstream out, err;
   EXPECT_EQ(driver.RunScript(in, out, err), 0) << err.str();

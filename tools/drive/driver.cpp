@@ -120,6 +120,7 @@ bool Driver::Launch(std::string& error) {
     error = engine_->Window().Error();
     return false;
   }
+  WatchFlushes();
   auto& store = engine_->Settings();
   for (const auto& [key, value] : pendingSets_) {
     long long i = 0;
@@ -137,6 +138,30 @@ bool Driver::Launch(std::string& error) {
   pendingSets_.clear();
   StartGame(*engine_);
   return true;
+}
+
+void Driver::WatchFlushes() {
+  if (options_.flushLog.empty()) return;
+  flushLog_.open(options_.flushLog, std::ios::app);
+  engine_->Settings().SetFlushWatcher(
+      [this](const engine::SettingsStore::Changes& changes, bool clearAll, bool committed) {
+        nlohmann::json line;
+        if (committed) {
+          line["committed"] = true;
+        } else {
+          nlohmann::json values = nlohmann::json::object();
+          for (const auto& [key, value] : changes) {
+            if (value)
+              std::visit([&](const auto& v) { values[key] = v; }, *value);
+            else
+              values[key] = nullptr;
+          }
+          line["flush"] = std::move(values);
+          line["clear"] = clearAll;
+        }
+        // Flushed line by line: a killed game leaves every line it wrote.
+        flushLog_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+      });
 }
 
 engine::Engine& Driver::Game() {

@@ -3,6 +3,7 @@
 /// The same code serves `nubo-drive` and the in-process test harness.
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -22,6 +23,10 @@ struct DriverOptions {
   std::string now = "2026-03-01T12:00:00";
   int width = 1280, height = 720;
   std::string settingsFile;
+  /// A file that hears of every flush of the save as it happens, one JSON value a line: first
+  /// `{"flush": {KEY: VALUE or null}, "clear": BOOL}`, then `{"committed": true}` once it would survive
+  /// a kill. Empty for none.
+  std::string flushLog;
   bool graphics = true;
   bool audio = false;
 };
@@ -62,12 +67,15 @@ class Driver {
   void Dump(const std::string& className);
   void Stats();
   std::string PrepareSave();
+  /// Writes each flush of the save to the flush log, when one is asked for.
+  void WatchFlushes();
 
   DriverOptions options_;
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<nubo::Monkey> monkey_;
   std::vector<std::pair<std::string, std::string>> pendingSets_;
   std::string tempSave_;
+  std::ofstream flushLog_;
   std::ostream* out_ = nullptr;
   std::vector<double> frameMs_;
   std::uint64_t statsFrom_ = 0;

@@ -23,6 +23,7 @@ constexpr int kMaxTaps = 16;
 /// plays, the rescue dial counts down, and a scene loads behind its bar.
 constexpr float kWaitSeconds = 30;
 constexpr int kFinger = 0;
+constexpr std::string_view kCloseName = "Close";
 constexpr const char* kHomeClass = "HomeUI";
 constexpr const char* kHomePlay = "Play";
 
@@ -42,9 +43,14 @@ bool AtHome(engine::Engine& game) {
   return false;
 }
 
-/// The best button on the way home that a finger reaches now, or null.
+/// The best button on the way home that a finger reaches now, or null. A button named Close
+/// closes whatever its handler is called (the log console's window toggles its pop-up).
 engine::Button* NextStep(engine::Engine& game) {
   const auto buttons = game.FindAll<engine::Button>();
+  for (engine::Button* button : buttons)
+    if (button->GetObject().Name() == kCloseName && button->IsInteractable() &&
+        game.Ui().IsTouchable(button->GetObject()))
+      return button;
   for (std::string_view handler : kWayHome)
     for (engine::Button* button : buttons)
       for (const auto& binding : button->OnClick().bindings)
@@ -55,6 +61,7 @@ engine::Button* NextStep(engine::Engine& game) {
 }
 
 bool LeadsHome(engine::Button& button) {
+  if (button.GetObject().Name() == kCloseName) return true;
   for (std::string_view handler : kWayHome)
     for (const auto& binding : button.OnClick().bindings)
       if (binding.handler == handler) return true;
