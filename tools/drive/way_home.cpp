@@ -22,6 +22,8 @@ constexpr int kMaxTaps = 16;
 /// Game seconds to wait for a way out to show: a lost play keeps its buttons back while its tune
 /// plays, the rescue dial counts down, and a scene loads behind its bar.
 constexpr float kWaitSeconds = 30;
+/// Game seconds after each tap before the next step is looked for.
+constexpr float kSettleSeconds = 1;
 constexpr int kFinger = 0;
 constexpr std::string_view kCloseName = "Close";
 constexpr const char* kHomeClass = "HomeUI";
@@ -108,11 +110,16 @@ bool TapWayHome(engine::Engine& game, const std::function<void()>& frame, std::s
       if (next && game.Ui().WindowRect(next->GetObject(), rect)) {
         // Tapped only once it is at rest, as a player waits for a dialog to settle.
         if (last == &next->GetObject() && rect == lastRect) {
+          tapped += " " + next->GetObject().Path();
           game.Input().TouchEvent(kFinger, engine::Input::Touch::Phase::Began, rect.Center());
           frame();
           game.Input().TouchEvent(kFinger, engine::Input::Touch::Phase::Ended, rect.Center());
-          tapped += " " + next->GetObject().Path();
+          // A dialog takes a moment to go; one that holds its close (a spinning wheel) is tapped
+          // again a little later.
+          for (int settle = 0; settle <= static_cast<int>(kSettleSeconds / engine::kFrameTime); ++settle)
+            frame();
           done = true;
+          continue;
         }
         last = &next->GetObject();
         lastRect = rect;
