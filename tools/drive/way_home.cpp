@@ -84,6 +84,8 @@ std::string Describe(engine::Engine& game) {
       out += " is disabled";
     } else if (!game.Ui().WindowRect(button->GetObject(), rect)) {
       out += " is not on a shown canvas";
+    } else if (game.Ui().IsTouchable(button->GetObject())) {
+      out += " takes a finger";
     } else if (engine::Graphic* hit = game.Ui().Raycast(rect.Center())) {
       out += " is under " + hit->GetObject().Path();
     } else {
