@@ -38,6 +38,8 @@ namespace {
 
 constexpr float kDefaultUntilSeconds = 60;
 constexpr float kTapWaitSeconds = 15;
+/// The monkey draws one frame in this many.
+constexpr int kMonkeyDrawEvery = 60;
 constexpr const char* kGameplayScene = "scenes/gameplay";
 constexpr const char* kDailyScene = "scenes/daily_challenge";
 /// Daily levels are started on the week of this Sunday, at noon, so that a run replays on any date.
@@ -591,7 +593,11 @@ bool Driver::Monkey(float seconds, std::string& /*error*/) {
   const int frames = SecondsToFrames(seconds);
   for (int i = 0; i < frames && !game.QuitRequested(); ++i) {
     monkey_->Step();
-    Frame();
+    // Now and then a frame is drawn too, so that odd window sizes and screens reach the renderer.
+    if (options_.graphics && i % kMonkeyDrawEvery == 0)
+      game.RunFrame(true);
+    else
+      Frame();
   }
   monkey_->Release();
   Frame();
