@@ -314,13 +314,19 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
     return RoomShot(words[1], static_cast<int>(height), error);
   }
   if (cmd == "monkey") {
-    if (!need(1, "monkey SECONDS")) return false;
+    if (!need(1, "monkey SECONDS [SEED]")) return false;
     float seconds = 0;
+    long long seed = static_cast<long long>(options_.seed);
     if (!ParseFloat(words[1], seconds) || seconds < 0) {
       error = "expected seconds, not '" + words[1] + "'";
       return false;
     }
-    return Monkey(seconds, error);
+    // A seed of its own lets a run proven under the game's seed go first.
+    if (words.size() > 2 && (!ParseInt(words[2], seed) || seed < 0)) {
+      error = "expected a seed, not '" + words[2] + "'";
+      return false;
+    }
+    return Monkey(seconds, static_cast<std::uint64_t>(seed), error);
   }
   if (cmd == "home")
     return TapWayHome(
@@ -586,10 +592,10 @@ bool Driver::Tap(const std::string& path, std::string& error) {
   return false;
 }
 
-bool Driver::Monkey(float seconds, std::string& /*error*/) {
+bool Driver::Monkey(float seconds, std::uint64_t seed, std::string& /*error*/) {
   engine::Engine& game = *engine_;
   // One monkey for the whole script, so that its generator runs on from one command to the next.
-  if (!monkey_) monkey_ = std::make_unique<nubo::Monkey>(game, options_.seed);
+  if (!monkey_) monkey_ = std::make_unique<nubo::Monkey>(game, seed);
   const int frames = SecondsToFrames(seconds);
   for (int i = 0; i < frames && !game.QuitRequested(); ++i) {
     monkey_->Step();

@@ -63,7 +63,7 @@ class Driver {
   /// Runs frames until the hero takes input.
   bool AwaitHero(const std::string& what, std::string& error);
   bool Tap(const std::string& path, std::string& error);
-  bool Monkey(float seconds, std::string& error);
+  bool Monkey(float seconds, std::uint64_t seed, std::string& error);
   void Dump(const std::string& className);
   void Stats();
   std::string PrepareSave();
