@@ -38,9 +38,9 @@ TEST_F(TuningScenesTest, TheGestureUnlocksThePanelAtHomeAndOneTapOpensItInPlay) 
   ASSERT_TRUE(Run("set HomeUI.AutoPlay 0\nuntil HomeUI 15\n")) << errors_;
   ASSERT_EQ(Scene(), "scenes/home");
 
-  ASSERT_TRUE(Run(Taps("Hack/HackA", 4) + "tap Hack/HackB\n")) << errors_;
+  ASSERT_TRUE(Run(Taps("Hack/Corners/HackA", 4) + "tap Hack/Corners/HackB\n")) << errors_;
   EXPECT_FALSE(PanelShown()) << "four taps are one too few";
-  ASSERT_TRUE(Run(Taps("Hack/HackA", 5) + "tap Hack/HackB\n")) << errors_;
+  ASSERT_TRUE(Run(Taps("Hack/Corners/HackA", 5) + "tap Hack/Corners/HackB\n")) << errors_;
   EXPECT_EQ(Scene(), "scenes/home");
   EXPECT_TRUE(PanelShown());
   EXPECT_TRUE(HackSettings::Active());
@@ -52,7 +52,7 @@ TEST_F(TuningScenesTest, TheGestureUnlocksThePanelAtHomeAndOneTapOpensItInPlay) 
       << errors_;
   ASSERT_EQ(Scene(), "scenes/gameplay");
   EXPECT_FALSE(PanelShown());
-  ASSERT_TRUE(Run("tap Hack/HackA\n")) << errors_;
+  ASSERT_TRUE(Run("tap Hack/Corners/HackA\n")) << errors_;
   EXPECT_TRUE(PanelShown());
 }
 
@@ -60,7 +60,7 @@ TEST_F(TuningScenesTest, AJumpForceTypedInPlayIsTheHerosInTheNextLevel) {
   ASSERT_TRUE(Run("set Tolvik.Hack.Active 1\nlevel 1\n")) << errors_;
   ASSERT_EQ(Game().FindFirst<NuboMoveWalk>()->JumpForce(), 900);
 
-  ASSERT_TRUE(Run("tap Hack/HackA\ntap Hack/Panel/Hero/Walk/Jump/Field\n")) << errors_;
+  ASSERT_TRUE(Run("tap Hack/Corners/HackA\ntap Hack/Panel/Hero/Walk/Jump/Field\n")) << errors_;
   const std::string backspace = "key Backspace down\nframes 1\nkey Backspace up\nframes 1\n";
   ASSERT_TRUE(Run(backspace + backspace + backspace)) << errors_;
   Game().Input().TextEvent("1250");

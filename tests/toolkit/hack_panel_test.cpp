@@ -61,7 +61,7 @@ class HackPanelTest : public ScreensTest {
   }
   void Open() {
     HackSettings::SetActive(true);
-    Tap("HackA");
+    Tap("Corners/HackA");
     Frames(40);  // the panel bounces in
     ASSERT_TRUE(hack_->IsShow());
   }
@@ -104,14 +104,14 @@ TEST_F(HackPanelTest, FiveQuickTapsOnAThenBUnlockForGoodAndAnythingElseResets) {
     SCOPED_TRACE(c.what);
     HackSettings::SetActive(false);
     Frames(200);  // any earlier window has run out
-    for (int i = 0; i < c.tapsOnA; ++i) Tap("HackA");
+    for (int i = 0; i < c.tapsOnA; ++i) Tap("Corners/HackA");
     Frames(static_cast<int>(c.waitBeforeB * 60));
-    Tap("HackB");
+    Tap("Corners/HackB");
     EXPECT_EQ(HackSettings::Active(), c.unlocks);
     EXPECT_EQ(hack_->IsShow(), c.unlocks);
     if (!c.unlocks) {
       // The count was reset: one more tap on B alone does nothing either.
-      Tap("HackB");
+      Tap("Corners/HackB");
       EXPECT_FALSE(hack_->IsShow());
     }
     hack_->Hide();
@@ -120,10 +120,10 @@ TEST_F(HackPanelTest, FiveQuickTapsOnAThenBUnlockForGoodAndAnythingElseResets) {
 
   // A tap that comes after the window ran out starts a new count.
   HackSettings::SetActive(false);
-  for (int i = 0; i < 3; ++i) Tap("HackA");
+  for (int i = 0; i < 3; ++i) Tap("Corners/HackA");
   Frames(200);
-  for (int i = 0; i < 5; ++i) Tap("HackA");
-  Tap("HackB");
+  for (int i = 0; i < 5; ++i) Tap("Corners/HackA");
+  Tap("Corners/HackB");
   EXPECT_TRUE(hack_->IsShow());
 
   // Unlocked, a single tap on either opens the panel.
@@ -131,7 +131,7 @@ TEST_F(HackPanelTest, FiveQuickTapsOnAThenBUnlockForGoodAndAnythingElseResets) {
   Frames(30);
   EXPECT_FALSE(hack_->IsShow());
   EXPECT_FALSE(At("Panel").ActiveSelf());
-  Tap("HackB");
+  Tap("Corners/HackB");
   EXPECT_TRUE(hack_->IsShow());
 }
 
@@ -360,8 +360,8 @@ TEST_F(HackPanelTest, ClearingDeletesEveryStoredValueAndLocksThePanel) {
   EXPECT_FLOAT_EQ(HackSettings::Get(NuboValue::MoveJumpForce), 900);
   EXPECT_FALSE(At("Fps").ActiveSelf()) << "the pages reloaded their switches";
 
-  Tap("HackA");
-  Tap("HackB");
+  Tap("Corners/HackA");
+  Tap("Corners/HackB");
   EXPECT_FALSE(hack_->IsShow()) << "locked again";
 }
 

@@ -58,5 +58,21 @@ TEST_F(DriveTest, KeysAndTapsPressTheHudsButtons) {
       << errors_;
 }
 
+// On a 2:1 screen the layout editor's close lies where the tuning panel's hidden second button
+// is; the hidden buttons lie under dialogs, so the close takes the tap and the pause dialog is back.
+TEST(DriveWide, TheEditorsCloseTakesItsTapOnAWideScreen) {
+  DriverOptions options;
+  options.graphics = false;
+  options.width = 2160;
+  options.height = 1080;
+  Driver driver(options);
+  std::istringstream in(
+      "level 1\nkey Escape down\nframes 1\nkey Escape up\ntap GamePauseUI/Panel/Edit\ntap "
+      "GameEditUI/Toolbar/Close\n"
+      "until GamePauseUI 2\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(driver.RunScript(in, out, err), 0) << err.str();
+}
+
 }  // namespace
 }  // namespace nubo

@@ -15,6 +15,8 @@
 #include "data/data_manager.h"
 #include "data/game_data.h"
 #include "data/hack_settings.h"
+#include "drive/monkey.h"
+#include "drive/way_home.h"
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/physics/rigidbody.h"
@@ -37,6 +39,8 @@ namespace {
 
 constexpr float kDefaultUntilSeconds = 60;
 constexpr float kTapWaitSeconds = 15;
+/// The monkey draws one frame in this many.
+constexpr int kMonkeyDrawEvery = 60;
 constexpr const char* kGameplayScene = "scenes/gameplay";
 constexpr const char* kDailyScene = "scenes/daily_challenge";
 /// Daily levels are started on the week of this Sunday, at noon, so that a run replays on any date.
@@ -95,6 +99,7 @@ int SecondsToFrames(float seconds) { return static_cast<int>(std::lround(seconds
 Driver::Driver(DriverOptions options) : options_(std::move(options)), out_(&std::cout) {}
 
 Driver::~Driver() {
+  monkey_.reset();
   engine_.reset();
   if (!tempSave_.empty()) {
     std::error_code ec;
@@ -129,6 +134,7 @@ bool Driver::Launch(std::string& error) {
     error = engine_->Window().Error();
     return false;
   }
+  WatchFlushes();
   auto& store = engine_->Settings();
   for (const auto& [key, value] : pendingSets_) {
     long long i = 0;
@@ -146,6 +152,30 @@ bool Driver::Launch(std::string& error) {
   pendingSets_.clear();
   StartGame(*engine_);
   return true;
+}
+
+void Driver::WatchFlushes() {
+  if (options_.flushLog.empty()) return;
+  flushLog_.open(options_.flushLog, std::ios::app);
+  engine_->Settings().SetFlushWatcher(
+      [this](const engine::SettingsStore::Changes& changes, bool clearAll, bool committed) {
+        nlohmann::json line;
+        if (committed) {
+          line["committed"] = true;
+        } else {
+          nlohmann::json values = nlohmann::json::object();
+          for (const auto& [key, value] : changes) {
+            if (value)
+              std::visit([&](const auto& v) { values[key] = v; }, *value);
+            else
+              values[key] = nullptr;
+          }
+          line["flush"] = std::move(values);
+          line["clear"] = clearAll;
+        }
+        // Flushed line by line: a killed game leaves every line it wrote.
+        flushLog_ << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << std::endl;
+      });
 }
 
 engine::Engine& Driver::Game() {
@@ -299,14 +329,23 @@ bool Driver::Run(const std::string& rawLine, std::string& error) {
     return RoomShot(words[1], static_cast<int>(height), error);
   }
   if (cmd == "monkey") {
-    if (!need(1, "monkey SECONDS")) return false;
+    if (!need(1, "monkey SECONDS [SEED]")) return false;
     float seconds = 0;
+    long long seed = static_cast<long long>(options_.seed);
     if (!ParseFloat(words[1], seconds) || seconds < 0) {
       error = "expected seconds, not '" + words[1] + "'";
       return false;
     }
-    return Monkey(seconds, error);
+    // A seed of its own lets a run proven under the game's seed go first.
+    if (words.size() > 2 && (!ParseInt(words[2], seed) || seed < 0)) {
+      error = "expected a seed, not '" + words[2] + "'";
+      return false;
+    }
+    return Monkey(seconds, static_cast<std::uint64_t>(seed), error);
   }
+  if (cmd == "home")
+    return TapWayHome(
+        game, [this] { Frame(); }, error);
   if (cmd == "level") {
     if (!need(1, "level N|MAP/LEVEL")) return false;
     return StartLevel(words[1], error);
@@ -576,50 +615,20 @@ bool Driver::Tap(const std::string& path, std::string& error) {
   return false;
 }
 
-bool Driver::Monkey(float seconds, std::string& /*error*/) {
+bool Driver::Monkey(float seconds, std::uint64_t seed, std::string& /*error*/) {
   engine::Engine& game = *engine_;
-  engine::Random random(options_.seed * 7919 + game.GetTime().frame);
-  static const char* kKeys[] = {"Left", "Right", "Up", "Down", "Space", "X",
-                                "F",    "A",     "D",  "S",    "B",     "Escape"};
-  struct Finger {
-    bool down = false;
-    engine::Vec2 at;
-  };
-  Finger fingers[3];
+  // One monkey for the whole script, so that its generator runs on from one command to the next.
+  if (!monkey_) monkey_ = std::make_unique<nubo::Monkey>(game, seed);
   const int frames = SecondsToFrames(seconds);
   for (int i = 0; i < frames && !game.QuitRequested(); ++i) {
-    const float w = static_cast<float>(game.Renderer().Width()),
-                h = static_cast<float>(game.Renderer().Height());
-    const int roll = random.Range(0, 100);
-    if (roll < 12) {
-      Finger& f = fingers[random.Range(0, 3)];
-      const int id = static_cast<int>(&f - fingers);
-      using Phase = engine::Input::Touch::Phase;
-      if (!f.down) {
-        f = {true, {random.Range(0.f, w), random.Range(0.f, h)}};
-        game.Input().TouchEvent(id, Phase::Began, f.at);
-      } else if (random.Chance(0.5f)) {
-        f.at += {random.Range(-80.f, 80.f), random.Range(-80.f, 80.f)};
-        game.Input().TouchEvent(id, Phase::Moved, f.at);
-      } else {
-        f.down = false;
-        game.Input().TouchEvent(id, Phase::Ended, f.at);
-      }
-    } else if (roll < 20) {
-      game.Input().KeyEvent(kKeys[random.Range(0, std::size(kKeys))], random.Chance(0.6f));
-    } else if (roll == 20 && random.Chance(0.1f)) {
-      game.Input().FocusEvent(false);
-      game.Input().FocusEvent(true);
-    } else if (roll == 21 && random.Chance(0.05f)) {
-      static const int kSizes[][2] = {{1280, 720}, {1024, 768}, {2560, 1080}, {800, 600}};
-      const auto& s = kSizes[random.Range(0, 4)];
-      game.Window().Resize(s[0], s[1]);
-    }
-    Frame();
+    monkey_->Step();
+    // Now and then a frame is drawn too, so that odd window sizes and screens reach the renderer.
+    if (options_.graphics && i % kMonkeyDrawEvery == 0)
+      game.RunFrame(true);
+    else
+      Frame();
   }
-  for (int id = 0; id < 3; ++id)
-    if (fingers[id].down) game.Input().TouchEvent(id, engine::Input::Touch::Phase::Ended, fingers[id].at);
-  for (const char* key : kKeys) game.Input().KeyEvent(key, false);
+  monkey_->Release();
   Frame();
   return true;
 }

@@ -3,6 +3,7 @@
 /// The same code serves `nubo-drive` and the in-process test harness.
 
 #include <chrono>
+#include <fstream>
 #include <functional>
 #include <iosfwd>
 #include <memory>
@@ -13,6 +14,8 @@
 
 namespace nubo {
 
+class Monkey;
+
 struct DriverOptions {
   std::string saveDir;      // empty: a fresh temporary folder, removed afterwards
   bool memorySave = false;  // no save folder at all: the store lives in memory (a forked copy shares no file)
@@ -21,6 +24,10 @@ struct DriverOptions {
   int width = 1280, height = 720;
   std::string settingsFile;
   std::string assetDir;  // empty: the shipped assets
+  /// A file that hears of every flush of the save as it happens, one JSON value a line: first
+  /// `{"flush": {KEY: VALUE or null}, "clear": BOOL}`, then `{"committed": true}` once it would survive
+  /// a kill. Empty for none.
+  std::string flushLog;
   bool graphics = true;
   bool audio = false;
 };
@@ -67,15 +74,19 @@ class Driver {
   /// Runs frames until the hero takes input.
   bool AwaitHero(const std::string& what, std::string& error);
   bool Tap(const std::string& path, std::string& error);
-  bool Monkey(float seconds, std::string& error);
+  bool Monkey(float seconds, std::uint64_t seed, std::string& error);
   void Dump(const std::string& className);
   void Stats();
   std::string PrepareSave();
+  /// Writes each flush of the save to the flush log, when one is asked for.
+  void WatchFlushes();
 
   DriverOptions options_;
   std::unique_ptr<engine::Engine> engine_;
+  std::unique_ptr<nubo::Monkey> monkey_;
   std::vector<std::pair<std::string, std::string>> pendingSets_;
   std::string tempSave_;
+  std::ofstream flushLog_;
   std::ostream* out_ = nullptr;
   std::vector<double> frameMs_, frameCpuMs_;
   std::uint64_t statsFrom_ = 0;

@@ -16,6 +16,8 @@ int main(int argc, char** argv) try {
   app.add_option("--now", options.now, "local date and time at launch, advancing with the frames");
   app.add_option("--size", size, "screen size in pixels, WIDTHxHEIGHT");
   app.add_option("--settings", options.settingsFile, "a settings file overriding assets/settings.yaml");
+  app.add_option("--flush-log", options.flushLog,
+                 "a file that hears of every flush of the save, as JSON lines");
   app.add_option("SCRIPT", script, "script file (default: standard input)");
   CLI11_PARSE(app, argc, argv);
   if (std::sscanf(size.c_str(), "%dx%d", &options.width, &options.height) != 2 || options.width <= 0 ||

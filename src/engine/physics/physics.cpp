@@ -964,8 +964,7 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
 
 // ---- Physics
 
-Physics::Physics(Engine& engine, const EngineConfig& /*config*/)
-    : engine_(engine), impl_(std::make_unique<Impl>(engine)) {
+Physics::Physics(Engine& engine, const EngineConfig& /*config*/) : impl_(std::make_unique<Impl>(engine)) {
   impl_->LoadLayers();
 }
 

@@ -89,7 +89,6 @@ class Physics : public System {
   struct Impl;
 
  private:
-  Engine& engine_;
   std::unique_ptr<Impl> impl_;
 };
 

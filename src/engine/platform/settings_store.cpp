@@ -155,6 +155,7 @@ void SettingsStore::Flush() {
   }
   if (dirty_.empty() && !clearAll_) return;
   ++writes_;
+  if (watcher_) watcher_(dirty_, clearAll_, false);
   Db& db = *db_;
   int rc = Db::Run(db.begin);
   if (rc == SQLITE_DONE && clearAll_) rc = Db::Run(db.clear);
@@ -180,6 +181,8 @@ void SettingsStore::Flush() {
     const std::string why = sqlite3_errmsg(db.handle);
     Db::Run(db.rollback);
     GoMemoryOnly(why);
+  } else if (watcher_) {
+    watcher_({}, false, true);
   }
   dirty_.clear();
   clearAll_ = false;

@@ -7,6 +7,7 @@
 /// changes and at shutdown, where the pause is not felt.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -42,6 +43,13 @@ class SettingsStore : public System {
 
   /// Writes every change since the last flush to the save file.
   void Flush();
+  /// Each changed key with its new value; nullopt marks a deletion.
+  using Changes = std::map<std::string, std::optional<StoredValue>>;
+  /// Hears of every flush to the file: once with the changes about to be written (`clearAll` when
+  /// every older key goes first), then once more, with `committed` true, when they have been
+  /// committed and would survive the process being killed. Tools use it to know what must survive.
+  using FlushWatcher = std::function<void(const Changes& changes, bool clearAll, bool committed)>;
+  void SetFlushWatcher(FlushWatcher watcher) { watcher_ = std::move(watcher); }
   /// False when the store lives in memory only (no save folder, or one that cannot be written).
   bool OnDisk() const;
   /// Transactions written to the save file so far, and write-ahead-log checkpoints among them. A
@@ -61,10 +69,11 @@ class SettingsStore : public System {
   Engine& engine_;
   std::map<std::string, StoredValue> values_;
   // Keys changed since the last flush; nullopt marks a deletion.
-  std::map<std::string, std::optional<StoredValue>> dirty_;
+  Changes dirty_;
   bool clearAll_ = false;
   std::unique_ptr<Db> db_;
   std::uint64_t writes_ = 0, checkpoints_ = 0;
+  FlushWatcher watcher_;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Input::Input(Engine& engine, const EngineConfig& /*config*/) : engine_(engine) {}
+Input::Input(Engine& /*engine*/, const EngineConfig& /*config*/) {}
 Input::~Input() = default;
 
 void Input::KeyEvent(const std::string& key, bool down) {

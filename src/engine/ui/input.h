@@ -52,7 +52,6 @@ class Input : public System {
   void EndFrame() override;
 
  private:
-  Engine& engine_;
   std::unordered_set<std::string> held_, pressed_, released_;
   std::vector<Touch> touches_;
   float wheel_ = 0;

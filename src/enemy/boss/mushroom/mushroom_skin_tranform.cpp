@@ -31,14 +31,14 @@ void MushroomSkinTranform::SetSkin_B() {
 }
 
 void MushroomSkinTranform::SetTranform_A2B(std::function<void()> onComplete) {
-  Start(true, std::move(onComplete));
+  BeginChange(true, std::move(onComplete));
 }
 
 void MushroomSkinTranform::SetTranform_B2A(std::function<void()> onComplete) {
-  Start(false, std::move(onComplete));
+  BeginChange(false, std::move(onComplete));
 }
 
-void MushroomSkinTranform::Start(bool toTurret, std::function<void()> onComplete) {
+void MushroomSkinTranform::BeginChange(bool toTurret, std::function<void()> onComplete) {
   if (routine) Stop(routine);
   routine = Run(IE_Tranform(toTurret, std::move(onComplete)));
 }

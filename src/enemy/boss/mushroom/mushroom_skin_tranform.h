@@ -36,7 +36,7 @@ class MushroomSkinTranform final : public engine::Component {
 
  private:
   engine::Routine IE_Tranform(bool toTurret, std::function<void()> onComplete);
-  void Start(bool toTurret, std::function<void()> onComplete);
+  void BeginChange(bool toTurret, std::function<void()> onComplete);
   float Play(const std::string& animation);
 
   engine::Ref<engine::Skeleton> skeAnimTranfrom, skeAnimAlpha, skeAnimBeta;
