@@ -41,10 +41,11 @@ constexpr int kMinLifeMs = 20, kMaxLifeMs = 4000;
 constexpr int kLevels = 44;
 constexpr std::uint64_t kKillSeed = 20261230;
 
-/// The game's play: coins to spend, a level, the shop opened from play and tapped about in, and on.
+/// The game's play: coins to spend, a level, the shop opened from play and tapped about in, and on for
+/// far longer than any life, so that the kill always comes first.
 std::string Script(int level) {
   return "set UserData.Coin 5000\nlevel " + std::to_string(level) +
-         "\nmonkey 2\nkey B down\nkey B up\nmonkey 5\nkey Escape down\nkey Escape up\nmonkey 60\n";
+         "\nmonkey 2\nkey B down\nkey B up\nmonkey 5\nkey Escape down\nkey Escape up\nmonkey 3600\n";
 }
 
 /// What the save must hold: a value, or null for a key that must be missing.
