@@ -26,7 +26,6 @@ constexpr int kLongFactor = 10;
 /// of play after each.
 constexpr int kExtraLoads = 200;
 constexpr int kFramesAfterLoad = 60;
-constexpr double kBytesPerMegabyte = 1024.0 * 1024.0;
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

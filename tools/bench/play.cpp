@@ -92,7 +92,8 @@ PlayResult Play(Driver& driver, const std::vector<std::string>& lines,
     }
     if (!ok) {
       result.ok = false;
-      result.error = line + ": " + error;
+      result.error = line + ": ";
+      result.error += error;
       break;
     }
   }

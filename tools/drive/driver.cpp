@@ -164,9 +164,10 @@ void Driver::WatchFlushes() {
           line["committed"] = true;
         } else {
           nlohmann::json values = nlohmann::json::object();
-          for (const auto& [key, value] : changes) {
-            if (value)
-              std::visit([&](const auto& v) { values[key] = v; }, *value);
+          for (const auto& change : changes) {
+            const std::string& key = change.first;
+            if (change.second)
+              std::visit([&](const auto& v) { values[key] = v; }, *change.second);
             else
               values[key] = nullptr;
           }

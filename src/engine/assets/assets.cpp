@@ -56,9 +56,9 @@ void Assets::SetResourceLoader(const std::string& prefix, ResourceLoader loader)
 }
 
 std::shared_ptr<const Resource> Assets::Load(const std::string& path, std::string& error) {
-  for (const auto& [prefix, loader] : loaders_)
-    if (path.starts_with(prefix))
-      return Cached<const Resource>("resource:" + path, [&] { return loader(path, error); });
+  for (const auto& entry : loaders_)
+    if (path.starts_with(entry.first))
+      return Cached<const Resource>("resource:" + path, [&] { return entry.second(path, error); });
   return prefabs_.Load(path, error);
 }
 

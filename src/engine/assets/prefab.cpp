@@ -146,13 +146,14 @@ void Overlay(PrefabObject& base, PrefabObject&& top) {
       base.components.push_back(std::move(c));
       continue;
     }
-    for (auto& [key, value] : c.fields) {
+    for (auto& field : c.fields) {
+      const std::string& key = field.first;
       auto f =
           std::find_if(it->fields.begin(), it->fields.end(), [&](const auto& kv) { return kv.first == key; });
       if (f == it->fields.end())
-        it->fields.emplace_back(key, std::move(value));
+        it->fields.emplace_back(key, std::move(field.second));
       else
-        f->second = value;
+        f->second = field.second;
     }
   }
   for (auto& child : top.children) {

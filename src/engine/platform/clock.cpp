@@ -119,8 +119,8 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     }
   }
   if (!text.empty()) return std::nullopt;
-  if (year < kMinYear || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||
-      minute > 59 || second > 59)
+  if (year < kMinYear || year > kMaxYear || month < 1 || month > 12 || day < 1 ||
+      day > DaysInMonth(year, month) || hour > 23 || minute > 59 || second > 59)
     return std::nullopt;
   return FromParts(year, month, day, hour, minute, second, milli);
 }

@@ -47,7 +47,9 @@ bool ReadTree(engine::Engine& engine, const std::string& path, engine::DataNode&
 /// The same room always looks the same: its scatter is seeded by the level and the room.
 std::uint64_t ScatterSeed(const std::string& file, const std::string& room) {
   std::uint64_t h = 1469598103934665603ull;  // FNV-1a
-  for (char ch : file + "/" + room) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+  std::string key = file;
+  key.append("/").append(room);
+  for (char ch : key) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
   return h;
 }
 
