@@ -27,6 +27,7 @@
 #include "app/game.h"
 #include "engine/core/random.h"
 #include "engine/platform/settings_store.h"
+#include "support/test_engine.h"
 
 namespace nubo {
 namespace {
@@ -112,11 +113,13 @@ pid_t Spawn(const std::vector<std::string>& args) {
 TEST(KillTest, EveryFlushedValueSurvivesAKillDuringPlayAndShopping) {
   const char* count = std::getenv("NUBO_KILLS");
   const int kills = count ? std::atoi(count) : kDefaultKills;
-  const fs::path dir = fs::path(::testing::TempDir()) / "nubo-kill-save";
-  fs::remove_all(dir);
+  // Folders of this process alone, so that test runs side by side never share a save.
+  const fs::path root = testing_support::TempFolder("kill");
+  const fs::path dir = root / "save";
+  fs::remove_all(root);
   fs::create_directories(dir);
-  const std::string script = (dir.parent_path() / "nubo-kill-script").string();
-  const std::string journal = (dir.parent_path() / "nubo-kill-flushes").string();
+  const std::string script = (root / "script").string();
+  const std::string journal = (root / "flushes").string();
 
   engine::Random random(kKillSeed);
   Values baseline;
@@ -169,6 +172,7 @@ TEST(KillTest, EveryFlushedValueSurvivesAKillDuringPlayAndShopping) {
   if (!::testing::Test::HasFailure())
     std::printf("%d kills: %d flushes committed before them, %d kills during a flush, nothing lost\n", kills,
                 committed, cut);
+  fs::remove_all(root);
 }
 
 }  // namespace
