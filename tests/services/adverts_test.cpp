@@ -17,6 +17,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/input.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/ui_text.h"
@@ -282,8 +283,13 @@ class HouseAdvertTest : public AdvertsTest {
 TEST_F(HouseAdvertTest, ItStopsTheGameTakesEveryFingerAndClosingEarlyEarnsNothing) {
   ASSERT_TRUE(Quen_Manager::AdsReward_Ready());
   // A screen's pause button, bound to a key as well, lies under the advert.
-  engine::Object& screen = e->CreateObject("Pause");
-  auto& pause = screen.Add<engine::Button>();
+  engine::Object& screen = e->CreateObject("Screen");
+  screen.Add<engine::RectTransform>();
+  screen.Add<engine::Canvas>();
+  engine::Object& button = e->CreateObject("Pause", &screen);
+  button.Add<engine::RectTransform>();
+  button.Add<engine::Image>();
+  auto& pause = button.Add<engine::Button>();
   pause.SetKey("Escape");
   int paused = 0;
   pause.AddListener(screen, [&paused] { ++paused; });

@@ -1,6 +1,6 @@
 // A first launch played to its end by taps and keys alone: the level won, the skin offer taken for an
 // advert, the roulette's bonus, the victory bonus, the rating, and on to the next level. The wallet,
-// the store and the records are checked at the end.
+// the store and the records are checked at the end, and keys do nothing under a pop-up.
 
 #include <gtest/gtest.h>
 
@@ -79,6 +79,11 @@ TEST_F(EndJourneyTest, AWonFirstLevelGoesThroughEveryEndScreenAndPaysEachRewardO
 
   ASSERT_TRUE(Run("until GameVictoryUI 10\ntap GameVictoryUI/Panel/BonusCoin\nuntil RateUI 10\n")) << errors_;
   EXPECT_EQ(std::stoi(Get("UserData.Coin")), afterRoulette + 50);
+  // The victory's keys (H home, R replay) lie under the rating: a key reaches only what a finger could.
+  ASSERT_TRUE(
+      Run("key H down\nkey H up\nkey R down\nkey R up\nframes 3\nuntil RateUI 1\nuntil GameVictoryUI 1\n"))
+      << errors_;
+  EXPECT_EQ(Get("GameData.PlayCount"), "1") << "a key under the rating replayed the level";
   ASSERT_TRUE(Run("tap RateUI/Panel/Stars/Rate5\n")) << errors_;
   EXPECT_EQ(Get("Quen_Manager.Rate"), "1");
   EXPECT_EQ(Get("RateUI.LastShowPlayCount"), "1");

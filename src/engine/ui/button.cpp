@@ -5,6 +5,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input.h"
+#include "engine/ui/ui.h"
 
 namespace engine {
 
@@ -84,6 +85,14 @@ void Button::Update() {
     auto down = [&](const std::string& k) { return !k.empty() && input.KeyDown(k); };
     auto up = [&](const std::string& k) { return !k.empty() && input.KeyUp(k); };
     auto held = [&](const std::string& k) { return !k.empty() && input.Key(k); };
+    // A key stands for a finger on the button, so it reaches only what a finger could: nothing
+    // shown over it (a pop-up, a dim) and on a canvas that is shown. Asked only when a key moves.
+    const bool moved = down(key) || down(key2) || up(key) || up(key2);
+    if (moved && !GetEngine().Ui().IsTouchable(GetObject())) {
+      keyHeld_ = false;
+      ApplyLook();
+      return;
+    }
     const bool pressed = down(key) || down(key2);
     // A quick tap (or a late frame) brings a key's press and release in the same frame: that is a
     // click too, and must not leave the button looking held.

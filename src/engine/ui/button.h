@@ -19,7 +19,8 @@ inline std::span<const char* const> EnumNames(Transition) {
 }
 
 /// A pressable graphic. It looks pressed while a finger holds it and is over it, clicks when that
-/// finger is lifted over it, and can also be clicked by keyboard keys (down presses, up clicks).
+/// finger is lifted over it, and can also be clicked by keyboard keys (down presses, up clicks)
+/// while a finger could reach it.
 /// A disabled button, or one under a canvas group that is not interactable, ignores all input.
 class Button : public Component,
                public PointerDownHandler,
