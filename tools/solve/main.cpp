@@ -67,6 +67,7 @@ int main(int argc, char** argv) try {
   app.add_option("--out", out, "where to write the run (default: standard output)");
   app.add_option("--broken", broken, "replay every run in this folder and solve again those that fail");
   app.add_option("--seconds", options.seconds, "wall-clock budget of one search");
+  app.add_option("--nodes", options.nodes, "games played out at most in one search (0: no cap)");
   app.add_option("--live", options.live, "paused games kept waiting");
   app.add_option("--parallel", options.parallel, "games expanded at once");
   app.add_option("--seed", options.seed, "seed of the game's randomness");

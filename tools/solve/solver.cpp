@@ -347,7 +347,10 @@ SolveResult Solve(const SolveOptions& options) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
   const long perExpansion = static_cast<long>(Actions().size());
-  while (best < 0 && elapsed() < options.seconds) {
+  const auto withinBudget = [&] {
+    return elapsed() < options.seconds && (options.nodes <= 0 || result.nodes < options.nodes);
+  };
+  while (best < 0 && withinBudget()) {
     while (outstanding < options.parallel * perExpansion && !frontier.empty()) {
       const int id = frontier.begin()->second;
       frontier.erase(frontier.begin());
@@ -423,7 +426,8 @@ SolveResult Solve(const SolveOptions& options) {
     result.script = ScriptOf(StartCommand(options), known, best);
     result.runSeconds = known[static_cast<std::size_t>(best)].seconds;
   } else if (result.error.empty()) {
-    result.error = "no victory within " + std::to_string(static_cast<int>(options.seconds)) + " s of search";
+    result.error = "no victory within " + std::to_string(static_cast<int>(options.seconds)) + " s and " +
+                   std::to_string(result.nodes) + " games of search";
   }
   kill(-root, SIGKILL);
   while (waitpid(-1, nullptr, 0) > 0 || errno == EINTR) {

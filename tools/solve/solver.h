@@ -12,6 +12,7 @@ struct SolveOptions {
   bool daily = false;        // then `level` is the daily level, 1 (Sunday) to 7
   std::uint64_t seed = 1;    // the game's seed, as nubo-drive's
   double seconds = 900;      // wall-clock budget
+  long nodes = 0;            // games played out at most, whatever the clock says; 0 for no cap
   int live = 64;             // the most paused games kept waiting to be expanded
   int parallel = 3;          // nodes expanded at once
   double gameSeconds = 600;  // a run longer than this, in game time, is given up

@@ -55,7 +55,10 @@ TEST(RouteMap, DistancesRunThroughPipesIntoOtherRooms) {
 TEST(Solver, WinsTheFirstLevelWithARunThatReplays) {
   nubo::SolveOptions options;
   options.level = "1_The_Forest/1_Lv";
-  options.seconds = 240;
+  // Bounded by the games it plays, not by the clock, so that a loaded machine cannot fail it: the
+  // level is won in about 2,000.
+  options.seconds = 1e9;
+  options.nodes = 20000;
   options.parallel = 2;
   const nubo::SolveResult result = nubo::Solve(options);
   ASSERT_TRUE(result.won) << result.error;
