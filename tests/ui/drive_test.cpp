@@ -1,5 +1,5 @@
-// The real game driven as a player would: the first launch from the intro into play, two fingers
-// on move and jump at once, keys on their buttons, and taps through the hit test.
+// The real game driven as a player would: the first launch from the intro (with its tune) into play, two
+// fingers on move and jump at once, keys on their buttons, and taps through the hit test.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include "drive/driver.h"
 #include "engine/core/engine.h"
 #include "support/driven_game.h"
+#include "toolkit/sound/sound_manager.h"
 #include "ui/frame/intro_ui.h"
 #include "ui/gameplay/button_event.h"
 #include "ui/gameplay/input_ui.h"
@@ -29,7 +30,13 @@ constexpr const char* kLeftPad = "90 651";
 constexpr const char* kJumpPad = "1184 645";
 
 TEST_F(DriveTest, TheFirstLaunchPlaysAtOnceAndTwoFingersMoveAndJumpTogether) {
+  // The game's tune plays under the title while the bar fills, and the level's own follows it.
+  ASSERT_TRUE(Run("frames 2\n")) << errors_;
+  ASSERT_NE(SoundManager::Instance(), nullptr);
+  EXPECT_TRUE(SoundManager::Instance()->IsMusicPlay());
+  EXPECT_NE(SoundManager::Instance()->ClipMusic().File().find("home_theme"), std::string::npos);
   ASSERT_TRUE(Run("until UI.GamePlayUI 15\nwait 1\n")) << errors_;
+  EXPECT_NE(SoundManager::Instance()->ClipMusic().File().find("forest_theme"), std::string::npos);
   EXPECT_FALSE(IntroUI::AutoPlay()) << "only the very first launch skips home";
 
   ASSERT_TRUE(Run(std::string("touch 1 down ") + kLeftPad + "\ntouch 2 down " + kJumpPad + "\nframes 5\n"))
