@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <fstream>
+#include <future>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -25,6 +27,9 @@ constexpr unsigned kOpaque = 255;
 // Where the width and height of a PNG sit: after the 8-byte signature and the IHDR chunk's header.
 constexpr std::size_t kPngSizeOffset = 16;
 constexpr std::size_t kPngHeaderBytes = 24;
+// Pixels of the pages decoding at once (sixteen of 2048 x 2048, 256 MB). A page is held until it is
+// uploaded, so a tool that opens every atlas in one go waits for the oldest rather than hold them all.
+constexpr std::size_t kMaxPixelsInFlight = std::size_t{16} * 2048 * 2048;
 
 struct Texture {
   SDL_Texture* sdl = nullptr;
@@ -77,6 +82,41 @@ bool PngSize(const std::string& path, int& width, int& height) {
   return width > 0 && height > 0;
 }
 
+using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// A page as the device takes it: in its layout and premultiplied; or why it could not be read.
+struct DecodedPage {
+  SurfacePtr surface{nullptr, SDL_FreeSurface};
+  std::string error;
+};
+
+/// Reads and decodes one page. Touches nothing but its own file and surface, so that pages decode
+/// side by side on workers while the level goes on building.
+DecodedPage DecodePage(std::string path) {
+  DecodedPage page;
+  // Converted only when the file is not already in the device's layout (a page is 16 MB).
+  page.surface.reset(IMG_Load(path.c_str()));
+  if (page.surface && page.surface->format->format != kPixelFormat)
+    page.surface.reset(SDL_ConvertSurfaceFormat(page.surface.get(), kPixelFormat, 0));
+  if (!page.surface) {
+    page.error = "cannot read page " + path + ": " + IMG_GetError();
+    return page;
+  }
+  SDL_Surface& s = *page.surface;
+  SDL_LockSurface(&s);
+  auto* rows = static_cast<unsigned char*>(s.pixels);
+  for (int y = 0; y < s.h; ++y) Premultiply(rows + static_cast<std::ptrdiff_t>(y) * s.pitch, s.w);
+  SDL_UnlockSurface(&s);
+  return page;
+}
+
+/// A page whose texture is named (and sized from its header) but not yet on the device.
+struct PendingPage {
+  TextureId texture;
+  std::string path;
+  std::future<DecodedPage> decoded;
+};
+
 bool ClosedOverlap(const Rect& a, const Rect& b) {
   return a.x <= b.XMax() && b.x <= a.XMax() && a.y <= b.YMax() && b.y <= a.YMax();
 }
@@ -91,6 +131,8 @@ struct Renderer::Impl {
 
   std::vector<Texture> textures;  // by id; 0 is the white pixel
   std::unordered_map<std::string, std::unique_ptr<Atlas>> atlases;
+  std::deque<PendingPage> pending;  // in order of request
+  std::size_t pixelsInFlight = 0;   // of the pending pages
 
   std::vector<Drawable*> drawables;  // in order of serial
   std::uint64_t nextSerial = 1;
@@ -120,6 +162,42 @@ struct Renderer::Impl {
   TextureId AddTexture(SDL_Texture* t, int w, int h) {
     textures.push_back({t, w, h});
     return static_cast<TextureId>(textures.size() - 1);
+  }
+
+  /// Starts decoding a page on a worker; it reaches the device before the next frame is drawn.
+  void RequestPage(TextureId texture, std::string path, Log& log) {
+    const Texture& t = textures[texture];
+    const std::size_t pixels = static_cast<std::size_t>(t.width) * t.height;
+    while (!pending.empty() && pixelsInFlight + pixels > kMaxPixelsInFlight) UploadOldestPage(log);
+    pixelsInFlight += pixels;
+    auto decoded = std::async(std::launch::async, DecodePage, path);
+    pending.push_back({texture, std::move(path), std::move(decoded)});
+  }
+
+  /// Waits for the oldest page's decoding and uploads it. A page that cannot be read is logged and
+  /// its sprites draw without a texture.
+  void UploadOldestPage(Log& log) {
+    PendingPage page = std::move(pending.front());
+    pending.pop_front();
+    DecodedPage d = page.decoded.get();
+    Texture& t = textures[page.texture];
+    pixelsInFlight -= static_cast<std::size_t>(t.width) * t.height;
+    if (!d.surface) {
+      log.Errorf("atlas page: {}", d.error);
+      return;
+    }
+    if (d.surface->w != t.width || d.surface->h != t.height) {
+      log.Errorf("atlas page: {} is {}x{} but its header said {}x{}", page.path, d.surface->w, d.surface->h,
+                 t.width, t.height);
+      return;
+    }
+    SDL_LockSurface(d.surface.get());
+    t.sdl = MakeTexture(t.width, t.height, static_cast<unsigned char*>(d.surface->pixels), d.surface->pitch);
+    SDL_UnlockSurface(d.surface.get());
+  }
+
+  void UploadPages(Log& log) {
+    while (!pending.empty()) UploadOldestPage(log);
   }
 
   /// Makes the offscreen picture match the target size.
@@ -177,6 +255,9 @@ Renderer::Renderer(Engine& engine, const EngineConfig& /*config*/)
   m.sdl = static_cast<SDL_Renderer*>(engine.Window().NativeRenderer());
   SDL_Texture* white = nullptr;
   if (m.sdl) {
+    // The decoder starts itself on first use, which is not safe to race: start it here, before
+    // any page decodes on a worker.
+    IMG_Init(IMG_INIT_PNG);
     m.premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
                                                  SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
                                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
@@ -187,6 +268,7 @@ Renderer::Renderer(Engine& engine, const EngineConfig& /*config*/)
 }
 
 Renderer::~Renderer() {
+  impl_->pending.clear();  // waits for the workers; their pages are dropped
   for (const Texture& t : impl_->textures)
     if (t.sdl) SDL_DestroyTexture(t.sdl);
   if (impl_->target) SDL_DestroyTexture(impl_->target);
@@ -230,30 +312,12 @@ std::vector<const Sprite*> Renderer::AtlasSprites(const std::string& atlasName) 
       for (const auto& page : json.at("pages")) {
         const std::string path = folder + page.get<std::string>();
         int w = 0, h = 0;
-        SDL_Texture* texture = nullptr;
         engine_.Assets().CountFileOpen();
-        if (m.sdl) {
-          // A page is large (16 MB for 2048 x 2048): it is converted only when the file is not
-          // already in the device's layout, and premultiplied where it was decoded.
-          SDL_Surface* rgba = IMG_Load(path.c_str());
-          if (rgba && rgba->format->format != kPixelFormat) {
-            SDL_Surface* converted = SDL_ConvertSurfaceFormat(rgba, kPixelFormat, 0);
-            SDL_FreeSurface(rgba);
-            rgba = converted;
-          }
-          if (!rgba) throw std::runtime_error("cannot read page " + path + ": " + IMG_GetError());
-          w = rgba->w;
-          h = rgba->h;
-          SDL_LockSurface(rgba);
-          auto* rows = static_cast<unsigned char*>(rgba->pixels);
-          for (int y = 0; y < h; ++y) Premultiply(rows + static_cast<std::ptrdiff_t>(y) * rgba->pitch, w);
-          texture = m.MakeTexture(w, h, rows, rgba->pitch);
-          SDL_UnlockSurface(rgba);
-          SDL_FreeSurface(rgba);
-        } else if (!PngSize(path, w, h)) {
-          throw std::runtime_error("cannot read page " + path);
-        }
-        pages.push_back(m.AddTexture(texture, w, h));
+        // The size comes from the header, so the sprites are laid out at once; the pixels follow
+        // on a worker and reach the device before the next frame is drawn.
+        if (!PngSize(path, w, h)) throw std::runtime_error("cannot read page " + path);
+        pages.push_back(m.AddTexture(nullptr, w, h));
+        if (m.sdl) m.RequestPage(pages.back(), path, engine_.Log());
       }
       const float ppu = json.value("pixelsPerUnit", Sprite{}.pixelsPerUnit);
       if (!(ppu > 0)) throw std::runtime_error("pixelsPerUnit must be above 0");
@@ -425,6 +489,7 @@ bool Renderer::Render() {
     }
     return false;
   }
+  m.UploadPages(engine_.Log());
   if (engine_.Window().Offscreen()) {
     m.EnsureTarget(Width(), Height());
     SDL_SetRenderTarget(m.sdl, m.target);
