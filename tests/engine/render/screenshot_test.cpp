@@ -5,6 +5,9 @@
 #include "support/picture.h"
 
 #include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
@@ -90,6 +93,52 @@ TEST(RenderScreenshot, DrawsSpritesOffscreenWithPremultipliedBlending) {
   EXPECT_EQ(small.Width(), 160);
   EXPECT_EQ(small.Height(), 90);
   ExpectColour(small, 35, 56, {135, 65, 145}, 3, "blue over red, at half size");
+}
+
+// Pages decode on workers while the scene goes on building; the frame that first draws a sprite must
+// already have its page, and a page that breaks past its header must be named, not crash the frame.
+TEST(RenderScreenshot, ThePageOfASpriteIsOnTheDeviceForTheFirstFrameThatDrawsIt) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(::testing::TempDir()) / "render_pages";
+  fs::create_directories(dir / "art");
+  for (const char* page : {"test-0.png", "test-1.png"})
+    fs::copy_file(fs::path(testing::RenderFixtures()) / "art" / page, dir / "art" / page,
+                  fs::copy_options::overwrite_existing);
+  {
+    std::ifstream in(fs::path(testing::RenderFixtures()) / "art/test.json");
+    std::string json{std::istreambuf_iterator<char>(in), {}};
+    std::ofstream(dir / "art/test.json") << json;
+    // The same index over a page whose header is whole but whose pixels are cut off.
+    json.replace(json.find("test-1.png"), 10, "torn-1.png");
+    std::ofstream(dir / "art/torn.json") << json;
+    std::ifstream page(dir / "art/test-1.png", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(page), {}};
+    std::ofstream(dir / "art/torn-1.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  }
+  EngineConfig cfg;
+  cfg.audio = false;
+  cfg.bakedDir = dir.string();
+  cfg.width = 320;
+  cfg.height = 180;
+  Engine engine(cfg, RegisterEngineComponents);
+  ASSERT_TRUE(engine.Window().HasDisplay()) << engine.Window().Error();
+  engine.CreateObject("Camera").Add<Camera>().SetOrthographicSize(2);
+  Place(engine, "art/test#red", {-2, -1});
+  Place(engine, "art/test#green", {-1, 1});
+  Place(engine, "art/torn#red", {2, -1});
+  Place(engine, "art/torn#green", {3, 1});
+
+  const std::string path = ::testing::TempDir() + "/render_pages.png";
+  ASSERT_TRUE(engine.Renderer().Screenshot(path));
+  Picture shot(path);
+  ASSERT_TRUE(shot.Ok());
+  ExpectColour(shot, 70, 112, {230, 40, 50}, 3, "red, from the first page");
+  ExpectColour(shot, 115, 22, {60, 200, 80}, 3, "green, from the second page");
+  ExpectColour(shot, 250, 112, {230, 40, 50}, 3, "red, from the torn atlas's whole page");
+  std::string log;
+  for (const auto& line : engine.Log().Lines()) log += line.text + "\n";
+  EXPECT_NE(log.find("torn-1.png"), std::string::npos) << log;
+  EXPECT_EQ(engine.Log().ErrorCount(), 1u) << log;
 }
 
 TEST(RenderScreenshot, WithoutGraphicsThereIsNothingToShoot) {
