@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <sstream>
 
@@ -95,6 +96,42 @@ TEST(AudioClip, LengthsComeFromTheBakedFiles) {
   EXPECT_NEAR(bars, std::round(bars), 0.5 / 44100 / bar) << theme.Length() << " s";
   // A clip of a whole number of frames is not rounded up to one more.
   EXPECT_EQ(theme.Frames(), static_cast<int>(std::lround(theme.Length() * 60)));
+}
+
+// A length is read from the file's first and last pages, not from a decoder; play counts frames from
+// it, so it must be the decoder's own to the sample, for every sound the game ships. A file cut short
+// has lost its last page and is no sound.
+TEST(AudioClip, EveryBakedSoundLastsWhatItsDecoderCounts) {
+  Engine engine(LogicConfig());
+  const std::filesystem::path folder = engine.Assets().BakedPath("audio");
+  int sounds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (entry.path().extension() != ".ogg") continue;
+    const std::string path = "audio/" + entry.path().stem().string();
+    int code = 0;
+    stb_vorbis* vorbis = stb_vorbis_open_filename(entry.path().c_str(), &code, nullptr);
+    ASSERT_NE(vorbis, nullptr) << path;
+    const double seconds = static_cast<double>(stb_vorbis_stream_length_in_samples(vorbis)) /
+                           stb_vorbis_get_info(vorbis).sample_rate;
+    stb_vorbis_close(vorbis);
+    EXPECT_EQ(Clip(engine, path).Length(), static_cast<float>(seconds)) << path;
+    ++sounds;
+  }
+  EXPECT_GT(sounds, 0);
+
+  const auto cut = std::filesystem::temp_directory_path() / "audio_clip_cut";
+  std::filesystem::create_directories(cut / "audio");
+  std::ifstream whole(folder / "coin.ogg", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(whole), {}};
+  std::ofstream(cut / "audio/coin.ogg", std::ios::binary) << bytes.substr(0, bytes.size() - 10);
+  EngineConfig cfg = LogicConfig();
+  cfg.bakedDir = cut.string();
+  Engine cutEngine(cfg);
+  AudioClip clip;
+  std::string error;
+  EXPECT_FALSE(clip.Resolve(cutEngine.Assets(), "audio/coin", error));
+  EXPECT_NE(error.find("not an Ogg Vorbis file"), std::string::npos) << error;
+  std::filesystem::remove_all(cut);
 }
 
 TEST(AudioClip, TheThemeLoopsWithoutAGapOrAClick) {
