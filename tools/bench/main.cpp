@@ -223,8 +223,8 @@ void DrawListOfHeaviestLevel(benchmark::State& state) {
 BENCHMARK(DrawListOfHeaviestLevel)->Iterations(2)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 /// Loading the heaviest level from the home screen of a fresh launch, with graphics on: the scene
-/// switch, the loading bar's frames and the level's building, until the hero takes input. Then the
-/// same level again, its files already read.
+/// switch, the loading bar's frames and the level's building, until the hero takes input and the
+/// first frame of play is drawn. Then the same level again, its files already read.
 void LoadHeaviestLevel(benchmark::State& state) {
   const std::string levelLine = HeaviestRun().front();
   for (auto _ : state) {
@@ -232,10 +232,14 @@ void LoadHeaviestLevel(benchmark::State& state) {
     nubo::Driver driver(Options(true));
     std::string error;
     driver.Run("frames 1", error);
+    driver.Game().Renderer().Draw();  // the home screen, as a player sees it before choosing
     state.ResumeTiming();
     auto start = Clock::now();
     double cpuStart = nubo::ThreadCpuMs();
+    // The first frame of play is drawn too: atlas pages decode on workers, and that frame is the
+    // one that has them on the device.
     const bool ok = driver.Run(levelLine, error);
+    driver.Game().Renderer().Draw();
     const double cold = MsSince(start);
     state.counters["cpuColdMs"] = nubo::ThreadCpuMs() - cpuStart;
     state.SetIterationTime(cold / 1000);
@@ -247,6 +251,7 @@ void LoadHeaviestLevel(benchmark::State& state) {
     start = Clock::now();
     cpuStart = nubo::ThreadCpuMs();
     driver.Run(levelLine, error);
+    driver.Game().Renderer().Draw();
     state.counters["warmMs"] = MsSince(start);
     state.counters["cpuWarmMs"] = nubo::ThreadCpuMs() - cpuStart;
     const auto& ms = driver.FrameMs();
