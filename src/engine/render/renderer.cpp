@@ -7,7 +7,6 @@
 #include <cmath>
 #include <deque>
 #include <fstream>
-#include <future>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
@@ -110,11 +109,27 @@ DecodedPage DecodePage(std::string path) {
   return page;
 }
 
-/// A page whose texture is named (and sized from its header) but not yet on the device.
+/// A page whose texture is named (and sized from its header) but whose pixels are still decoding.
+/// Workers are SDL's own threads, which free what SDL keeps for each thread (its error text) when
+/// they end.
 struct PendingPage {
+  struct Job {
+    std::string path;
+    DecodedPage decoded;
+  };
   TextureId texture;
-  std::string path;
-  std::future<DecodedPage> decoded;
+  std::unique_ptr<Job> job;
+  SDL_Thread* worker = nullptr;  // null once joined, or when the page was decoded in place
+
+  static int Decode(void* job) {
+    auto& j = *static_cast<Job*>(job);
+    j.decoded = DecodePage(j.path);
+    return 0;
+  }
+  void Join() {
+    if (worker) SDL_WaitThread(worker, nullptr);
+    worker = nullptr;
+  }
 };
 
 bool ClosedOverlap(const Rect& a, const Rect& b) {
@@ -170,8 +185,10 @@ struct Renderer::Impl {
     const std::size_t pixels = static_cast<std::size_t>(t.width) * t.height;
     while (!pending.empty() && pixelsInFlight + pixels > kMaxPixelsInFlight) UploadOldestPage(log);
     pixelsInFlight += pixels;
-    auto decoded = std::async(std::launch::async, DecodePage, path);
-    pending.push_back({texture, std::move(path), std::move(decoded)});
+    PendingPage page{texture, std::make_unique<PendingPage::Job>(PendingPage::Job{std::move(path), {}})};
+    page.worker = SDL_CreateThread(PendingPage::Decode, "page", page.job.get());
+    if (!page.worker) PendingPage::Decode(page.job.get());  // no thread to be had: decode it here
+    pending.push_back(std::move(page));
   }
 
   /// Waits for the oldest page's decoding and uploads it. A page that cannot be read is logged and
@@ -179,7 +196,8 @@ struct Renderer::Impl {
   void UploadOldestPage(Log& log) {
     PendingPage page = std::move(pending.front());
     pending.pop_front();
-    DecodedPage d = page.decoded.get();
+    page.Join();
+    const DecodedPage& d = page.job->decoded;
     Texture& t = textures[page.texture];
     pixelsInFlight -= static_cast<std::size_t>(t.width) * t.height;
     if (!d.surface) {
@@ -187,8 +205,8 @@ struct Renderer::Impl {
       return;
     }
     if (d.surface->w != t.width || d.surface->h != t.height) {
-      log.Errorf("atlas page: {} is {}x{} but its header said {}x{}", page.path, d.surface->w, d.surface->h,
-                 t.width, t.height);
+      log.Errorf("atlas page: {} is {}x{} but its header said {}x{}", page.job->path, d.surface->w,
+                 d.surface->h, t.width, t.height);
       return;
     }
     SDL_LockSurface(d.surface.get());
@@ -268,7 +286,7 @@ Renderer::Renderer(Engine& engine, const EngineConfig& /*config*/)
 }
 
 Renderer::~Renderer() {
-  impl_->pending.clear();  // waits for the workers; their pages are dropped
+  for (PendingPage& page : impl_->pending) page.Join();  // their pages are dropped
   for (const Texture& t : impl_->textures)
     if (t.sdl) SDL_DestroyTexture(t.sdl);
   if (impl_->target) SDL_DestroyTexture(impl_->target);
