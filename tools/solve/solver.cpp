@@ -20,6 +20,7 @@
 #include <new>
 #include <set>
 #include <sstream>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -244,6 +245,7 @@ struct Known {
   unsigned keys = 0;
   double seconds = 0;
   double scoredSeconds = 0;  // play time the score counts: not the cut scenes, which no key shortens
+  long order = 0;            // when the search took it in: the order of the game, not of the machine
 };
 
 std::string ScriptOf(const std::string& start, const std::vector<Known>& known, int id) {
@@ -337,8 +339,8 @@ SolveResult Solve(const SolveOptions& options) {
   setpgid(root, root);
 
   std::vector<Known> known(1);
-  std::set<std::pair<double, int>> frontier;   // score, node
-  std::unordered_map<long long, double> seen;  // cell and time bucket -> first arrival
+  std::set<std::tuple<double, long, int>> frontier;  // score, order taken in, node
+  std::unordered_map<long long, double> seen;        // cell and time bucket -> first arrival
   long outstanding = 1;
   int best = -1;
   int bestDistance = kLostDistance;
@@ -350,16 +352,23 @@ SolveResult Solve(const SolveOptions& options) {
   const auto withinBudget = [&] {
     return elapsed() < options.seconds && (options.nodes <= 0 || result.nodes < options.nodes);
   };
+  // The search goes in rounds: a few nodes are expanded side by side, and only when every child of
+  // the round has reported are the children taken in, in the order of their parents and presses.
+  // Which game finishes first is the machine's business; the search is the same on any machine.
+  std::vector<int> arrived;
+  long taken = 0;
   while (best < 0 && withinBudget()) {
-    while (outstanding < options.parallel * perExpansion && !frontier.empty()) {
-      const int id = frontier.begin()->second;
-      frontier.erase(frontier.begin());
-      Post(shared->slots[id], kExpand);
-      outstanding += perExpansion;
-    }
-    if (outstanding <= 0 && frontier.empty()) {
-      result.error = "every route ended in a death or ran out of time";
-      break;
+    if (outstanding <= 0) {
+      for (int i = 0; i < options.parallel && !frontier.empty(); ++i) {
+        const int id = std::get<2>(*frontier.begin());
+        frontier.erase(frontier.begin());
+        Post(shared->slots[id], kExpand);
+        outstanding += perExpansion;
+      }
+      if (outstanding <= 0) {
+        result.error = "every route ended in a death or ran out of time";
+        break;
+      }
     }
     pollfd wait{fds[0], POLLIN, 0};
     if (poll(&wait, 1, 500) <= 0) {
@@ -368,13 +377,24 @@ SolveResult Solve(const SolveOptions& options) {
     }
     int ids[256];
     const ssize_t got = read(fds[0], ids, sizeof ids);
-    for (ssize_t i = 0; i < got / static_cast<ssize_t>(sizeof(int)); ++i) {
-      const int id = ids[i];
-      --outstanding;
+    for (ssize_t i = 0; i < got / static_cast<ssize_t>(sizeof(int)); ++i) arrived.push_back(ids[i]);
+    outstanding -= static_cast<long>(got / static_cast<ssize_t>(sizeof(int)));
+    if (outstanding > 0) continue;
+    const auto byParentAndPress = [&](int a, int b) {
+      const Slot& sa = shared->slots[a];
+      const Slot& sb = shared->slots[b];
+      if (a == 0 || b == 0) return a == 0 && b != 0;
+      const long pa = known[static_cast<std::size_t>(sa.parent)].order;
+      const long pb = known[static_cast<std::size_t>(sb.parent)].order;
+      return pa != pb ? pa < pb : sa.action < sb.action;
+    };
+    std::sort(arrived.begin(), arrived.end(), byParentAndPress);
+    for (const int id : arrived) {
       ++result.nodes;
       Slot& slot = shared->slots[id];
       if (static_cast<std::size_t>(id) >= known.size()) known.resize(static_cast<std::size_t>(id) + 1);
       Known& node = known[static_cast<std::size_t>(id)];
+      node.order = taken++;
       if (id > 0) {
         node.parent = slot.parent;
         node.action = slot.action;
@@ -401,7 +421,8 @@ SolveResult Solve(const SolveOptions& options) {
       }
       const int togo = slot.distance + kBossHitTiles * slot.bossHits;
       // A cut scene is played through first: none of it is the search's to choose.
-      frontier.emplace((slot.cutScene ? kCutSceneFirst : togo) + kSecondWeight * node.scoredSeconds, id);
+      frontier.emplace((slot.cutScene ? kCutSceneFirst : togo) + kSecondWeight * node.scoredSeconds,
+                       node.order, id);
       if (togo < bestDistance) {
         bestDistance = togo;
         if (options.verbose)
@@ -411,10 +432,11 @@ SolveResult Solve(const SolveOptions& options) {
       // Too many games waiting: the worst one goes.
       while (static_cast<int>(frontier.size()) > options.live) {
         const auto worst = std::prev(frontier.end());
-        Post(shared->slots[worst->second], kQuit);
+        Post(shared->slots[std::get<2>(*worst)], kQuit);
         frontier.erase(worst);
       }
     }
+    arrived.clear();
     if (shared->next.load() >= kMaxNodes) {
       result.error = "the search grew too large";
       break;
