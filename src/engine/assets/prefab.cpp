@@ -11,6 +11,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
+#include "engine/render/styled_text.h"
 
 namespace engine {
 
@@ -80,6 +81,14 @@ bool Prefab::FindComponent(const std::string& type, std::vector<std::string>& pa
 }
 
 namespace {
+
+/// Makes the glyphs of every text of a built tree, active or not: a text first shown in play (a
+/// pooled score, a HUD badge filled in later) then draws without making any.
+void PrepareTexts(const Object& object) {
+  for (const auto& c : object.Components())
+    if (auto* text = dynamic_cast<StyledText*>(c.get())) text->PrepareGlyphs();
+  for (const auto& child : object.Children()) PrepareTexts(*child);
+}
 
 int LineOf(const YAML::Node& node) { return node.Mark().line >= 0 ? node.Mark().line + 1 : 0; }
 
@@ -744,6 +753,7 @@ Object* PrefabLoader::BuildInactive(const Prefab& prefab, std::vector<std::strin
     return nullptr;
   }
   named.insert(named.end(), ctx.named.begin(), ctx.named.end());
+  PrepareTexts(root);
   return &root;
 }
 

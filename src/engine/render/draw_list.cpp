@@ -65,6 +65,7 @@ void DrawList::Clear() {
   batches_.clear();
   clips_.clear();
   clipStack_.clear();
+  shown_ = {};
 }
 
 }  // namespace engine

@@ -71,6 +71,11 @@ class DrawList {
   const std::vector<int>& Indices() const { return indices_; }
   const std::vector<Batch>& Batches() const { return batches_; }
   const std::vector<Rect>& Clips() const { return clips_; }
+  /// The part of the pass's plane that shows (the camera's view, for the world): a drawable made
+  /// of many pieces, a tiled floor, leaves out those wholly outside it. Empty: all of it shows.
+  void SetShown(const Rect& rect) { shown_ = rect; }
+  const Rect& Shown() const { return shown_; }
+  /// Empties the list and forgets what shows.
   void Clear();
 
  private:
@@ -79,6 +84,7 @@ class DrawList {
   std::vector<Batch> batches_;
   std::vector<Rect> clips_;
   std::vector<int> clipStack_;
+  Rect shown_;
 };
 
 /// Sorting layers, back to front. A drawable sorts by layer, then order, then creation.

@@ -153,6 +153,7 @@ struct Renderer::Impl {
   std::uint64_t nextSerial = 1;
   std::vector<Ref<Camera>> cameras;  // in order of enabling
   std::vector<ScreenPassEntry> passes;
+  std::vector<ScreenPassEntry> running;  // the passes of the frame being built
   int nextPass = 1;
 
   bool animating = false;
@@ -478,6 +479,7 @@ void Renderer::BuildLists() {
   m.screen.Clear();
   if (const Camera* camera = MainCamera()) {
     const Rect view = camera->DrawnRect();
+    m.world.SetShown(view);
     m.visible.clear();
     for (Drawable* d : m.drawables) {
       const Rect b = d->Bounds();
@@ -491,8 +493,8 @@ void Renderer::BuildLists() {
     for (Drawable* d : m.visible) d->Emit(m.world);
   }
   // A pass may add or remove passes while it draws; run the ones there were at the start.
-  const auto passes = m.passes;
-  for (const auto& p : passes) p.pass(m.screen);
+  m.running = m.passes;
+  for (const auto& p : m.running) p.pass(m.screen);
 }
 
 bool Renderer::Render() {

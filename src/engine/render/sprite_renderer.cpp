@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.h"
@@ -78,9 +80,20 @@ void Sliced(Mesh& mesh, const Sprite& s, const Rect& r) {
     for (int x = 0; x < 3; ++x) mesh.Cell(cols[x], cols[x + 1], rows[y], rows[y + 1]);
 }
 
+/// The first and past-the-last of `count` tiles of `step` from `start` (going up or down) that
+/// reach into [lo, hi], with a tile to spare on each side.
+std::pair<int, int> TilesWithin(float start, float step, int count, float lo, float hi, bool down) {
+  const float from = down ? (start - hi) / step : (lo - start) / step;
+  const float to = down ? (start - lo) / step : (hi - start) / step;
+  const float first = std::clamp(std::floor(from) - 1, 0.f, static_cast<float>(count));
+  const float last = std::clamp(std::ceil(to) + 1, 0.f, static_cast<float>(count));
+  return {static_cast<int>(first), static_cast<int>(last)};
+}
+
 /// Copies of the sprite at its own size from the top left, cut at the right and bottom edges, so
-/// that a ground's surface row stays whole.
-void Tiled(Mesh& mesh, const Sprite& s, const Rect& r) {
+/// that a ground's surface row stays whole. Only the tiles that reach into `shown` (the object's
+/// units; empty: all) are made: a room's floor is far longer than the view.
+void Tiled(Mesh& mesh, const Sprite& s, const Rect& r, const Rect& shown) {
   const Vec2 tile = s.Size();
   if (tile.x <= kMinTile || tile.y <= kMinTile) return;
   const long wanted = static_cast<long>(std::ceil(std::min(r.w / tile.x, float{kMaxTiles}) - kMinTile));
@@ -88,17 +101,42 @@ void Tiled(Mesh& mesh, const Sprite& s, const Rect& r) {
   const long rowsWanted = static_cast<long>(std::ceil(std::min(r.h / tile.y, float{kMaxTiles}) - kMinTile));
   const int rows =
       static_cast<int>(std::min(columns > 0 ? kMaxTiles / columns : 0, std::max(0L, rowsWanted)));
+  int firstColumn = 0, endColumn = columns, firstRow = 0, endRow = rows;
+  if (shown.w > 0 && shown.h > 0) {
+    std::tie(firstColumn, endColumn) = TilesWithin(r.x, tile.x, columns, shown.x, shown.XMax(), false);
+    std::tie(firstRow, endRow) = TilesWithin(r.YMax(), tile.y, rows, shown.y, shown.YMax(), true);
+  }
   const float vTop = s.uv.y;
-  for (int row = 0; row < rows; ++row) {
+  for (int row = firstRow; row < endRow; ++row) {
     const float top = r.YMax() - static_cast<float>(row) * tile.y;
     const float bottom = std::max(r.y, top - tile.y);
     const Mesh::Line t{top, vTop}, b{bottom, vTop + s.uv.h * (top - bottom) / tile.y};
-    for (int column = 0; column < columns; ++column) {
+    for (int column = firstColumn; column < endColumn; ++column) {
       const float left = r.x + static_cast<float>(column) * tile.x;
       const float right = std::min(r.XMax(), left + tile.x);
       mesh.Cell({left, s.uv.x}, {right, s.uv.x + s.uv.w * (right - left) / tile.x}, b, t);
     }
   }
+}
+
+/// A rectangle of the plane, as the box it covers in the units of the axes (origin, xAxis, yAxis);
+/// empty when the rectangle is empty or the axes are degenerate.
+Rect InAxes(const Rect& plane, Vec2 origin, Vec2 xAxis, Vec2 yAxis) {
+  const float det = xAxis.x * yAxis.y - xAxis.y * yAxis.x;
+  if (plane.w <= 0 || plane.h <= 0 || std::fabs(det) <= kMinTile * kMinTile) return {};
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  bool first = true;
+  for (const Vec2 c : {Vec2{plane.x, plane.y}, Vec2{plane.XMax(), plane.y}, Vec2{plane.XMax(), plane.YMax()},
+                       Vec2{plane.x, plane.YMax()}}) {
+    const Vec2 d = c - origin;
+    const float x = (d.x * yAxis.y - d.y * yAxis.x) / det, y = (xAxis.x * d.y - xAxis.y * d.x) / det;
+    x0 = first ? x : std::min(x0, x);
+    x1 = first ? x : std::max(x1, x);
+    y0 = first ? y : std::min(y0, y);
+    y1 = first ? y : std::max(y1, y);
+    first = false;
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
@@ -212,7 +250,7 @@ void SpriteRenderer::Emit(DrawList& out) {
       Sliced(mesh, *s, r);
       break;
     case DrawMode::Tiled:
-      Tiled(mesh, *s, r);
+      Tiled(mesh, *s, r, InAxes(out.Shown(), origin, xAxis, yAxis));
       break;
   }
   mesh.Emit(out, s->texture, origin, xAxis, yAxis, color);

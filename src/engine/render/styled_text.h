@@ -28,6 +28,8 @@ class StyledText : public TextSource {
   const TextStyle& Style() const { return style; }
   void SetStyle(TextStyle value) { style = std::move(value); }
   std::string DisplayedText() const override { return text; }
+  /// Makes the glyphs this text will draw (Text::Prepare), so that its first drawing waits for none.
+  virtual void PrepareGlyphs() = 0;
 
  protected:
   /// The text laid out in `box` by `layouts`, at `pixelsPerUnit` pixels a unit of the box.

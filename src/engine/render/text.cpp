@@ -82,8 +82,8 @@ constexpr float kShapeUnitsPerEm = kShapePixels * kFixedPerPixel;
 /// Glyphs are rasterised at a few sizes only, so that near sizes share their images.
 constexpr int kMinRasterPixels = 8;
 constexpr int kMaxRasterPixels = 256;
-/// What a counting text shows next.
-constexpr std::string_view kDigits = "0123456789";
+/// What a counting text shows next: the digits, and the signs of a score won or lost.
+constexpr std::string_view kDigits = "0123456789+-";
 /// Up to `upTo` pixels, raster sizes are multiples of `step`: finer steps where a pixel shows more.
 struct RasterStep {
   float upTo;
@@ -99,6 +99,9 @@ constexpr float kLineHeight = 1.362f;
 constexpr int kQuadBleed = 1;
 /// Steps of the best-fit search between the smallest and the largest size.
 constexpr int kBestFitSteps = 14;
+/// Shaped lines kept for texts laid out again (a counter, a text that fades); past this many the
+/// cache starts again, so that typing or many languages cannot grow it without end.
+constexpr std::size_t kShapedLinesKept = 1024;
 
 constexpr const char* kAlignNames[] = {"Left", "Center", "Right"};
 constexpr const char* kVerticalAlignNames[] = {"Top", "Middle", "Bottom"};
@@ -114,6 +117,15 @@ int FaceOfFont(std::string_view name) {
   for (int i = 0; i < kFaceCount; ++i)
     if (name == kFaces[i].name) return i;
   return -1;
+}
+
+bool HasDigit(std::string_view utf8) {
+  return std::any_of(utf8.begin(), utf8.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// The outline's radius in FreeType's fixed point at a raster size.
+int StrokeOf(const TextStyle& style, int pixels) {
+  return static_cast<int>(std::lround(style.outlineWidth / 2 * static_cast<float>(pixels) * kFixedPerPixel));
 }
 
 int RasterPixels(float pixels) {
@@ -256,7 +268,9 @@ struct Text::Impl {
   FT_Stroker stroker = nullptr;
   std::array<Face, kFaceCount> faces;
   std::unordered_map<GlyphKey, GlyphImage, KeyHash> glyphs;
-  std::set<std::tuple<int, int, int>> digitsMade;  // face, pixels, stroke
+  std::set<std::tuple<int, int, int>> digitsMade;     // face, pixels, stroke
+  std::unordered_map<std::string, Line> shapedLines;  // by the primary face's index and the text
+  std::string shapedKey;                              // reused for the look-up
   TextAtlas atlas;
 
   Impl(Engine& e, bool withGraphics) : engine(e), graphics(withGraphics) {
@@ -311,7 +325,17 @@ struct Text::Impl {
     return current >= 0 ? current : primary;
   }
 
-  Line ShapeLine(std::string_view utf8, int primary) {
+  /// A line shaped once and kept: shaping is the dearest step of a layout, and the same lines come
+  /// back. The reference lasts until the next call.
+  const Line& ShapeLine(std::string_view utf8, int primary) {
+    shapedKey.assign(1, static_cast<char>(primary));
+    shapedKey += utf8;
+    if (auto it = shapedLines.find(shapedKey); it != shapedLines.end()) return it->second;
+    if (shapedLines.size() >= kShapedLinesKept) shapedLines.clear();
+    return shapedLines.emplace(shapedKey, Shaped(utf8, primary)).first->second;
+  }
+
+  Line Shaped(std::string_view utf8, int primary) {
     Line line;
     if (utf8.empty() || !Open(primary)) return line;
     const std::vector<Unit> units = Decode(utf8);
@@ -509,7 +533,7 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
     p.text = utf8.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
     if (p.text.ends_with('\r')) p.text.remove_suffix(1);  // texts edited on Windows end lines so
     p.units = Decode(p.text);
-    const Impl::Line shaped = impl.ShapeLine(p.text, primary);
+    const Impl::Line& shaped = impl.ShapeLine(p.text, primary);
     for (const ShapedGlyph& g : shaped.glyphs) {
       auto it = std::upper_bound(p.units.begin(), p.units.end(), g.cluster,
                                  [](std::uint32_t c, const Unit& u) { return c < u.begin; });
@@ -554,10 +578,8 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
                                                                           : 1;
   const int pixels = RasterPixels(size * pixelsPerUnit);
   const float unitsPerPixel = size / static_cast<float>(pixels);
-  const int stroke =
-      static_cast<int>(std::lround(style.outlineWidth / 2 * static_cast<float>(pixels) * kFixedPerPixel));
-  if (std::any_of(utf8.begin(), utf8.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    impl.MakeDigits(primary, pixels, stroke);
+  const int stroke = StrokeOf(style, pixels);
+  if (HasDigit(utf8)) impl.MakeDigits(primary, pixels, stroke);
   Color outline = style.outlineColor;
   outline.a *= style.color.a;
   const float top = (box.y - measured.y) * alignY;
@@ -590,7 +612,7 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
       TrimmedWidth(p, begin, end);
       if (begin >= end) continue;
       const std::uint32_t from = p.units[begin].begin, to = p.units[end - 1].end;
-      const Impl::Line line = impl.ShapeLine(p.text.substr(from, to - from), primary);
+      const Impl::Line& line = impl.ShapeLine(p.text.substr(from, to - from), primary);
       const float left = (box.x - line.width * size) * alignX;
       for (const ShapedGlyph& g : line.glyphs) {
         const Vec2 pen{left + g.x * size, baseline - g.y * size};
@@ -604,10 +626,27 @@ TextLayout Text::Layout(std::string_view utf8, const TextStyle& style, Vec2 box,
     }
   }
   layout.lineCount = lineIndex;
+  layout.outlineQuads = drops.size() + outlines.size();
   layout.quads = std::move(drops);
   layout.quads.insert(layout.quads.end(), outlines.begin(), outlines.end());
   layout.quads.insert(layout.quads.end(), fills.begin(), fills.end());
   return layout;
+}
+
+void Text::Prepare(std::string_view utf8, const TextStyle& style, float pixelsPerUnit) {
+  if ((utf8.empty() || HasDigit(utf8)) && style.size > 0) {
+    const int face = FaceOfFont(style.font.Path());
+    const int pixels = RasterPixels(style.size * pixelsPerUnit);
+    impl_->MakeDigits(face < 0 ? kSans : face, pixels, StrokeOf(style, pixels));
+  }
+  Layout(utf8, style, {}, pixelsPerUnit);
+}
+
+void Recolour(TextLayout& layout, const TextStyle& style) {
+  Color outline = style.outlineColor;
+  outline.a *= style.color.a;
+  for (std::size_t i = 0; i < layout.quads.size(); ++i)
+    layout.quads[i].color = i < layout.outlineQuads ? outline : style.color;
 }
 
 void Text::Emit(DrawList& out, const TextLayout& layout, Vec2 origin, Vec2 xAxis, Vec2 yAxis, Color tint) {

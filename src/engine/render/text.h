@@ -79,10 +79,15 @@ struct GlyphQuad {
 /// A text ready to draw: drop outlines first, then outlines, then fills, so no outline covers a letter.
 struct TextLayout {
   std::vector<GlyphQuad> quads;
-  Vec2 size;           // measured in pass units: the widest line, and the height of all lines
-  float fontSize = 0;  // the size used: smaller than the style's when best fit shrank it
+  std::size_t outlineQuads = 0;  // the leading quads drawn in the outline's colour (drops and outlines)
+  Vec2 size;                     // measured in pass units: the widest line, and the height of all lines
+  float fontSize = 0;            // the size used: smaller than the style's when best fit shrank it
   int lineCount = 0;
 };
+
+/// Gives a layout the colours of `style`, as Layout would have made it with them: a text that only
+/// fades or changes colour keeps its glyphs and their places.
+void Recolour(TextLayout& layout, const TextStyle& style);
 
 /// One glyph of a shaped line, in visual order from the left.
 struct ShapedGlyph {
@@ -122,6 +127,12 @@ class Text : public System {
   /// colour is multiplied by `tint`.
   void Emit(DrawList& out, const TextLayout& layout, Vec2 origin, Vec2 xAxis, Vec2 yAxis,
             Color tint = Color::White());
+
+  /// Makes now the glyph images that drawing `utf8` in `style` will need, and for a text that is
+  /// empty or shows a number, the digits and signs of its face and size: a text built at load (a
+  /// pooled score, a counter filled in later) then makes none in play. Best fit may still shrink it
+  /// to another size when drawn.
+  void Prepare(std::string_view utf8, const TextStyle& style, float pixelsPerUnit = 1);
 
   /// The glyph atlas (its pages on the CPU), for tests and tools.
   const TextAtlas& Atlas() const;

@@ -30,6 +30,8 @@ void TextRenderer::OnDisable() {
   registered_ = false;
 }
 
+void TextRenderer::PrepareGlyphs() { GetEngine().Text().Prepare(text, style, Text::kWorldPixelsPerUnit); }
+
 const TextLayout& TextRenderer::Current() const {
   return Laid(GetEngine().Text(), box, Text::kWorldPixelsPerUnit);
 }

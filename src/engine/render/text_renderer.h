@@ -31,6 +31,7 @@ class TextRenderer final : public Component, public Drawable, public StyledText 
   Vec2 MeasuredSize() const { return Current().size; }
   Rect Bounds() const override;
   void Emit(DrawList& out) override;
+  void PrepareGlyphs() override;
 
  private:
   const TextLayout& Current() const;

@@ -51,12 +51,12 @@ void SendTo(Object* o, F&& call) {
   }
 }
 
-/// Appends another list's triangles, moved by `matrix` and optionally all in one colour.
-void CopyTransformed(const DrawList& from, const Affine& matrix, const Color* solid, DrawList& out) {
+/// Appends another list's triangles, moved by `matrix` and optionally all in one colour. `moved`
+/// and `local` are scratch, kept by the caller so that a frame allocates nothing.
+void CopyTransformed(const DrawList& from, const Affine& matrix, const Color* solid, DrawList& out,
+                     std::vector<Vertex>& moved, std::vector<int>& local) {
   const auto& vertices = from.Vertices();
   const auto& indices = from.Indices();
-  std::vector<Vertex> moved;
-  std::vector<int> local;
   for (const auto& batch : from.Batches()) {
     if (batch.indexCount <= 0) continue;
     int lo = indices[static_cast<std::size_t>(batch.firstIndex)], hi = lo;
@@ -181,7 +181,7 @@ void Ui::RebuildAll() {
 void Ui::RefreshLayout() { RebuildAll(); }
 
 void Ui::Emit(const CanvasNodes& nodes, const Affine& output, DrawList& out) {
-  DrawList scratch;
+  DrawList& scratch = graphicScratch_;
   int clip = -1;
   for (const Node& node : nodes.nodes) {
     if (!node.draw) continue;
@@ -198,25 +198,21 @@ void Ui::Emit(const CanvasNodes& nodes, const Affine& output, DrawList& out) {
       Color colour = outline->EffectColor();
       colour.a *= node.tint.a * node.graphic->Tint().a;
       for (const Vec2 offset : {Vec2{d.x, d.y}, Vec2{d.x, -d.y}, Vec2{-d.x, d.y}, Vec2{-d.x, -d.y}})
-        CopyTransformed(scratch, matrix * Affine::Translate(offset), &colour, out);
+        CopyTransformed(scratch, matrix * Affine::Translate(offset), &colour, out, movedScratch_,
+                        indexScratch_);
     }
-    CopyTransformed(scratch, matrix, nullptr, out);
+    CopyTransformed(scratch, matrix, nullptr, out, movedScratch_, indexScratch_);
   }
   if (clip >= 0) out.PopClip();
 }
 
 void Ui::Draw(DrawList& out) {
-  for (Canvas* canvas : SortedCanvases(true)) {
-    CanvasNodes nodes;
-    BuildCanvas(*canvas, nodes);
-    Emit(nodes, canvas->OutputMatrix(), out);
-  }
+  for (Canvas* canvas : SortedCanvases(true)) DrawCanvas(*canvas, out);
 }
 
 void Ui::DrawCanvas(Canvas& canvas, DrawList& out) {
-  CanvasNodes nodes;
-  BuildCanvas(canvas, nodes);
-  Emit(nodes, canvas.OutputMatrix(), out);
+  BuildCanvas(canvas, drawn_);
+  Emit(drawn_, canvas.OutputMatrix(), out);
 }
 
 Object* Ui::Hit(Vec2 window, Canvas** canvasOut, bool* inPopup, Graphic** graphicOut) {

@@ -120,6 +120,12 @@ class Ui : public System {
   Ref<Component> selected_;
   Ref<Object> popup_;
   OwnedCallback<> onDismiss_;
+  // Kept from frame to frame so that drawing allocates nothing: the canvas being drawn, one
+  // graphic's triangles, and their copy moved into place.
+  CanvasNodes drawn_;
+  DrawList graphicScratch_;
+  std::vector<Vertex> movedScratch_;
+  std::vector<int> indexScratch_;
 };
 
 /// The first component of type H on `object` or its ancestors; `at` gets the object it sits on.

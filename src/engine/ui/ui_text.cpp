@@ -13,6 +13,8 @@ void UiText::Describe(Fields& fields) {
   fields("raycastTarget", raycastTarget_);
 }
 
+void UiText::PrepareGlyphs() { GetEngine().Text().Prepare(text, style); }
+
 const TextLayout& UiText::LayoutIn(Vec2 size) { return Laid(GetEngine().Text(), size); }
 
 void UiText::EmitGraphic(DrawList& out, const Rect& rect, Color tint) {

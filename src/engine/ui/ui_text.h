@@ -15,6 +15,7 @@ class UiText final : public Graphic, public StyledText {
   UiText();
   void Describe(Fields& fields) override;
   void EmitGraphic(DrawList& out, const Rect& rect, Color tint) override;
+  void PrepareGlyphs() override;
 
   TextAlign Align() const { return style.align; }
   void SetAlign(TextAlign align) { style.align = align; }
