@@ -82,12 +82,14 @@ bool Prefab::FindComponent(const std::string& type, std::vector<std::string>& pa
 
 namespace {
 
-/// Makes the glyphs of every text of a built tree, active or not: a text first shown in play (a
-/// pooled score, a HUD badge filled in later) then draws without making any.
-void PrepareTexts(const Object& object) {
-  for (const auto& c : object.Components())
-    if (auto* text = dynamic_cast<StyledText*>(c.get())) text->PrepareGlyphs();
-  for (const auto& child : object.Children()) PrepareTexts(*child);
+/// Makes the glyphs of the texts of a built tree that do not show when it is built (a template that a
+/// pool copies later, a badge built hidden and filled in in play), so that showing them in play
+/// makes none. The texts that show at once make theirs at their first drawing, with the scene.
+void PrepareHiddenTexts(const Object& object, bool hidden) {
+  if (hidden)
+    for (const auto& c : object.Components())
+      if (auto* text = dynamic_cast<StyledText*>(c.get())) text->PrepareGlyphs();
+  for (const auto& child : object.Children()) PrepareHiddenTexts(*child, hidden || !child->ActiveSelf());
 }
 
 int LineOf(const YAML::Node& node) { return node.Mark().line >= 0 ? node.Mark().line + 1 : 0; }
@@ -685,6 +687,7 @@ Object* PrefabLoader::Instantiate(const Prefab& prefab, Object* parent, std::str
     }
   }
   Warm(std::move(named));
+  PrepareHiddenTexts(*root, !active);
   root->SetActive(active);
   return root;
 }
@@ -698,7 +701,10 @@ void PrefabLoader::Warm(std::vector<std::string> paths) {
     std::string error;
     auto prefab = Load(path, error);
     if (!prefab) continue;
-    if (Object* copy = BuildInactive(*prefab, paths, error)) copy->DestroyImmediate();
+    if (Object* copy = BuildInactive(*prefab, paths, error)) {
+      PrepareHiddenTexts(*copy, true);
+      copy->DestroyImmediate();
+    }
   }
 }
 
@@ -753,7 +759,6 @@ Object* PrefabLoader::BuildInactive(const Prefab& prefab, std::vector<std::strin
     return nullptr;
   }
   named.insert(named.end(), ctx.named.begin(), ctx.named.end());
-  PrepareTexts(root);
   return &root;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -98,6 +99,65 @@ TEST_F(RenderSprite, ATiledStripAsLongAsARoomStaysWholeButAWrongSizeIsCut) {
   EXPECT_EQ(Emitted(r).Indices().size(), 6u * 300);
   r.SetSize({1e7f, 1e7f});
   EXPECT_LE(Emitted(r).Indices().size(), 6u * 65536) << "a wrong size draws a bounded number of tiles";
+}
+
+TEST_F(RenderSprite, ATiledStripMakesOnlyTheTilesThatReachIntoTheView) {
+  SpriteRenderer& r = Make("art/test#red");  // 1 x 1 tiles
+  r.SetDrawMode(DrawMode::Tiled);
+  r.SetSize({300, 3});  // a floor three hundred tiles long and three high
+  r.GetObject().SetPosition({150, 0});
+  const Rect view{140, -5, 10, 10};
+  // A tile is its four vertices; equal tiles are equal to the bit.
+  using Tile = std::array<Vertex, 4>;
+  const auto tiles = [](const DrawList& list) {
+    std::vector<Tile> out(list.Vertices().size() / 4);
+    for (std::size_t i = 0; i < out.size() * 4; ++i) out[i / 4][i % 4] = list.Vertices()[i];
+    return out;
+  };
+  const auto same = [](const Tile& a, const Tile& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), [](const Vertex& u, const Vertex& v) {
+      return u.position == v.position && u.uv == v.uv;
+    });
+  };
+  const auto touchesView = [&](const Tile& t) {
+    float x0 = t[0].position.x, x1 = x0, y0 = t[0].position.y, y1 = y0;
+    for (const Vertex& v : t) {
+      x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+      y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+    }
+    return x0 < view.XMax() && x1 > view.x && y0 < view.YMax() && y1 > view.y;
+  };
+  struct Case {
+    const char* what;
+    Vec2 scale;
+    float rotation;
+  };
+  for (const Case& c :
+       {Case{"upright", {1, 1}, 0}, Case{"mirrored", {-1, 1}, 0}, Case{"turned", {1, 1}, 90}}) {
+    SCOPED_TRACE(c.what);
+    r.GetObject().SetLocalScale(c.scale);
+    r.GetObject().SetLocalRotation(c.rotation);
+    const std::vector<Tile> every = tiles(Emitted(r));
+    ASSERT_EQ(every.size(), 900u) << "without a view every tile is made";
+    DrawList shown;
+    shown.SetShown(view);
+    r.Emit(shown);
+    const std::vector<Tile> kept = tiles(shown);
+    EXPECT_GT(kept.size(), 0u);
+    EXPECT_LE(kept.size(), 60u) << "the view crosses a few dozen tiles, not nine hundred";
+    // The kept tiles are tiles of the whole strip, in its order, and none that shows is left out.
+    std::size_t at = 0;
+    for (const Tile& t : kept) {
+      while (at < every.size() && !same(every[at], t)) ++at;
+      ASSERT_LT(at, every.size()) << "a kept tile differs from the strip's";
+    }
+    const auto keptCount =
+        static_cast<std::size_t>(std::count_if(every.begin(), every.end(), [&](const Tile& t) {
+          return !touchesView(t) ||
+                 std::any_of(kept.begin(), kept.end(), [&](const Tile& k) { return same(k, t); });
+        }));
+    EXPECT_EQ(keptCount, every.size()) << "a tile in view was left out";
+  }
 }
 
 TEST_F(RenderSprite, FlipAndNegativeScaleMirrorAboutThePivot) {

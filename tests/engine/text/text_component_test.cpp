@@ -114,6 +114,52 @@ TEST_F(TextComponentTest, UiTextLaysOutAgainWhenItsInputsChange) {
   EXPECT_LE(fitted.size.y, 60);
   ui.SetColor(engine::kTextOnPaper);
   EXPECT_EQ(ui.LayoutIn({200, 60}).quads.back().color, engine::kTextOnPaper);
+
+  // A fade keeps the glyphs where they were, each in the colour that laying out anew would give it.
+  ui.SetOutlineColor(engine::Color::White());
+  ui.SetColor(engine::kTextOnPaper.WithAlpha(0.3f));
+  const engine::TextLayout& faded = ui.LayoutIn({200, 60});
+  const engine::TextLayout fresh = engine->Text().Layout(ui.GetText(), ui.Style(), {200, 60});
+  ASSERT_EQ(faded.quads.size(), fresh.quads.size());
+  for (std::size_t i = 0; i < fresh.quads.size(); ++i) {
+    EXPECT_EQ(faded.quads[i].rect, fresh.quads[i].rect) << i;
+    EXPECT_EQ(faded.quads[i].color, fresh.quads[i].color) << i;
+  }
+  EXPECT_EQ(faded.quads.front().color, engine::Color::White().WithAlpha(0.3f)) << "the outline fades too";
+}
+
+// A text that is built hidden and filled in later (a badge's count, a score) has its glyphs from the start.
+TEST_F(TextComponentTest, AHiddenTextMakesItsGlyphsWhenItIsBuilt) {
+  std::string error;
+  Object* root = Build(R"(
+children:
+  Badge:
+    active: false
+    components:
+      UiText: {text: "", size: 32}
+  Bonus:
+    children:
+      Score:
+        active: false
+        components:
+          TextRenderer: {size: 0.42}
+)",
+                       error);
+  ASSERT_NE(root, nullptr) << error;
+  const std::size_t made = engine->Text().CachedGlyphCount();
+  EXPECT_GT(made, 0u);
+  Object* badge = root->FindPath("Badge");
+  badge->SetActive(true);
+  auto* count = badge->Find<UiText>();
+  for (const char* shown : {"-1", "+25", "980"}) {
+    count->SetText(shown);
+    EXPECT_FALSE(count->LayoutIn({96, 46}).quads.empty());
+  }
+  Object* score = root->FindPath("Bonus/Score");
+  score->SetActive(true);
+  score->Find<TextRenderer>()->SetText("-170");
+  EXPECT_GT(score->Find<TextRenderer>()->Bounds().w, 0);
+  EXPECT_EQ(engine->Text().CachedGlyphCount(), made);
 }
 
 }  // namespace

@@ -174,11 +174,11 @@ TEST(TextAtlas, GlyphsAreRasterisedOnceAndShared) {
 
   const TextLayout first = text.Layout("Nubo 120", style, {});
   const std::size_t glyphs = text.CachedGlyphCount();
-  // Each glyph filled and stroked (the space's images are empty); with a number come all ten digits,
-  // so that a score or a timer that counts on draws nothing new in play.
-  EXPECT_EQ(glyphs, (5u + 10u) * 2);
+  // Each glyph filled and stroked (the space's images are empty); with a number come all ten digits
+  // and the signs, so that a score or a timer that counts on draws nothing new in play.
+  EXPECT_EQ(glyphs, (5u + 12u) * 2);
   ASSERT_EQ(text.Atlas().PageCount(), 1);
-  text.Layout("98 765 43", style, {});
+  text.Layout("-98 +765 43", style, {});
   EXPECT_EQ(text.CachedGlyphCount(), glyphs);
 
   // Another colour, a nearby size and the same letters again add nothing.

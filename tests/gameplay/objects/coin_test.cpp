@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/text.h"
 #include "engine/render/text_renderer.h"
 #include "gameplay/objects/coin_animation.h"
 #include "gameplay/objects/coin_item.h"
@@ -153,6 +155,24 @@ TEST(FloatingText, ACoinTextJumpsFallsAndComesBackAtHalfAlpha) {
   EXPECT_TRUE(text.GetObject().ActiveSelf()) << "the spare is reused";
   EXPECT_FALSE(icon->Enabled());
   EXPECT_EQ(label->GetColor(), engine::Color::White()) << "whole again, in the score's white";
+}
+
+// The floating numbers are taken from a pool in play: their glyphs are made with the room, so that
+// the frame that raises a score, a coin or a boss's lost health makes none.
+TEST(FloatingText, ANumberRaisedInPlayMakesNoGlyph) {
+  ObjectsRoom room;
+  room.Frames(1);
+  engine::Engine& engine = *room.engine;
+  const std::size_t made = engine.Text().CachedGlyphCount();
+  nubo::TextManager::OnCreate_TextScore(Cell(14, 3), 1250);
+  nubo::TextManager::OnCreate_TextCoin(Cell(14, 3), 5);
+  nubo::TextManager::OnCreate_Text(Cell(14, 3), -37, engine::Color::White());
+  room.Frames(2);
+  const auto texts = engine.FindAll<nubo::TextObject>();
+  ASSERT_EQ(texts.size(), 3u);
+  engine.Renderer().BuildLists();
+  for (nubo::TextObject* text : texts) EXPECT_GT(text->Find<engine::TextRenderer>()->Bounds().w, 0);
+  EXPECT_EQ(engine.Text().CachedGlyphCount(), made);
 }
 
 // Which way a number jumps is a look: a run of texts goes both ways and leaves the play's
