@@ -83,7 +83,7 @@ constexpr float kShapeUnitsPerEm = kShapePixels * kFixedPerPixel;
 constexpr int kMinRasterPixels = 8;
 constexpr int kMaxRasterPixels = 256;
 /// What a counting text shows next: the digits, and the signs of a score won or lost.
-constexpr std::string_view kDigits = "0123456789+-";
+constexpr std::string_view kNumberCharacters = "0123456789+-";
 /// Up to `upTo` pixels, raster sizes are multiples of `step`: finer steps where a pixel shows more.
 struct RasterStep {
   float upTo;
@@ -389,7 +389,7 @@ struct Text::Impl {
   /// should wait while one is drawn.
   void MakeDigits(int face, int pixels, int stroke) {
     if (!digitsMade.emplace(face, pixels, stroke).second) return;
-    for (const ShapedGlyph& g : ShapeLine(kDigits, face).glyphs) {
+    for (const ShapedGlyph& g : ShapeLine(kNumberCharacters, face).glyphs) {
       Glyph({g.face, g.glyph, pixels, 0});
       if (stroke > 0) Glyph({g.face, g.glyph, pixels, stroke});
     }
