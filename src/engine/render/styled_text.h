@@ -9,7 +9,7 @@
 namespace engine {
 
 /// The string and style of a world or canvas text, and the layout made of them, redone only when
-/// the text, the style or the box changes.
+/// the text, the style or the box changes; a change of colour alone recolours it.
 class StyledText : public TextSource {
  public:
   const std::string& GetText() const { return text; }
