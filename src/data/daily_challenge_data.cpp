@@ -15,9 +15,9 @@ struct DailyState {
   int indexLevel = -1;
 };
 
-DailyState& State() { return engine::Engine::Current().State<DailyState>(); }
+DailyState& DailyProgress() { return engine::Engine::Current().State<DailyState>(); }
 
-DailyChallengeData* Data() {
+DailyChallengeData* ManagerDaily() {
   DataManager* manager = DataManager::Instance();
   return manager ? manager->DailyGift() : nullptr;
 }
@@ -28,7 +28,7 @@ bool ValidIndex(const DailyChallengeData& data, int index) {
 
 std::shared_ptr<engine::ResourceRequest> Load(std::string name) {
   if (name.empty()) {
-    State().indexLevel = 0;
+    DailyProgress().indexLevel = 0;
     name = DailyChallengeData::DEFAULT_LEVEL;
   }
   return engine::Engine::Current().Assets().LoadAsync(
@@ -43,8 +43,8 @@ int DailyChallengeData::DayOfYear() { return store::GetInt(KEY_DAY_OF_YEAR, 0); 
 void DailyChallengeData::SetDayOfYear(int day) { store::SetInt(KEY_DAY_OF_YEAR, day); }
 bool DailyChallengeData::PlayAds() { return store::GetFlag(KEY_PLAY_ADS, false); }
 void DailyChallengeData::SetPlayAds(bool open) { store::SetFlag(KEY_PLAY_ADS, open); }
-int DailyChallengeData::IndexLevel() { return State().indexLevel; }
-int DailyChallengeData::Level() { return std::clamp(State().indexLevel + 1, 1, kDays); }
+int DailyChallengeData::IndexLevel() { return DailyProgress().indexLevel; }
+int DailyChallengeData::Level() { return std::clamp(DailyProgress().indexLevel + 1, 1, kDays); }
 
 bool DailyChallengeData::CheckDailyChallenge() {
   const engine::DateTime now = DataManager::DateTimeNow();
@@ -68,34 +68,34 @@ int DailyChallengeData::GetLevelIndex() const {
 
 std::shared_ptr<engine::ResourceRequest> DailyChallengeData::LoadLevel() {
   std::string name;
-  if (DailyChallengeData* data = Data(); data && !data->levels.empty()) {
+  if (DailyChallengeData* data = ManagerDaily(); data && !data->levels.empty()) {
     data->Update_DailyChallenge();
-    State().indexLevel = data->GetLevelIndex();
-    name = data->levels[State().indexLevel];
+    DailyProgress().indexLevel = data->GetLevelIndex();
+    name = data->levels[DailyProgress().indexLevel];
   }
   return Load(name);
 }
 
 std::shared_ptr<engine::ResourceRequest> DailyChallengeData::LoadLevel_Ads() {
   std::string name;
-  if (DailyChallengeData* data = Data(); data && !data->levels.empty()) {
-    if (!ValidIndex(*data, State().indexLevel)) State().indexLevel = data->GetLevelIndex();
+  if (DailyChallengeData* data = ManagerDaily(); data && !data->levels.empty()) {
+    if (!ValidIndex(*data, DailyProgress().indexLevel)) DailyProgress().indexLevel = data->GetLevelIndex();
     SetPlayAds(false);
-    name = data->levels[State().indexLevel];
+    name = data->levels[DailyProgress().indexLevel];
   }
   return Load(name);
 }
 
 int DailyChallengeData::GetHighCoin() {
-  DailyChallengeData* data = Data();
-  if (!data || !ValidIndex(*data, State().indexLevel)) return 0;
-  return store::GetInt(fmt::format(KEY_HIGH_COIN, State().indexLevel), 0);
+  DailyChallengeData* data = ManagerDaily();
+  if (!data || !ValidIndex(*data, DailyProgress().indexLevel)) return 0;
+  return store::GetInt(fmt::format(KEY_HIGH_COIN, DailyProgress().indexLevel), 0);
 }
 
 void DailyChallengeData::OnComplete_Challenge(int coin) {
-  DailyChallengeData* data = Data();
-  if (!data || !ValidIndex(*data, State().indexLevel)) return;
-  if (coin > GetHighCoin()) store::SetInt(fmt::format(KEY_HIGH_COIN, State().indexLevel), coin);
+  DailyChallengeData* data = ManagerDaily();
+  if (!data || !ValidIndex(*data, DailyProgress().indexLevel)) return;
+  if (coin > GetHighCoin()) store::SetInt(fmt::format(KEY_HIGH_COIN, DailyProgress().indexLevel), coin);
 }
 
 }  // namespace nubo

@@ -22,9 +22,9 @@ struct GameDataState {
   bool isEndOfMap = false, isEndGame = false, isCompleteGame = false;
 };
 
-GameDataState& State() { return engine::Engine::Current().State<GameDataState>(); }
+GameDataState& RunState() { return engine::Engine::Current().State<GameDataState>(); }
 
-GameData* Data() {
+GameData* ManagerGameData() {
   DataManager* manager = DataManager::Instance();
   return manager ? manager->GetGameData() : nullptr;
 }
@@ -111,7 +111,7 @@ int GameData::Count() const {
 MapData* GameData::Item(int index) { return index >= 0 && index < Count() ? &maps[index] : nullptr; }
 
 void GameData::Init() {
-  GameDataState& s = State();
+  GameDataState& s = RunState();
   int running = 0;
   for (int i = 0; i < Count(); ++i) {
     maps[i].Init(running);
@@ -140,7 +140,7 @@ void GameData::GetData(int index, int& mapIndex, LevelData*& level) {
 }
 
 void GameData::GetData(int index, int& mapIndex, LevelData*& level, bool& isEndOfMap, bool& isEndGame) {
-  const int total = State().totalLevel;
+  const int total = RunState().totalLevel;
   isEndOfMap = isEndGame = false;
   if (total <= 0) {
     mapIndex = -1;
@@ -160,45 +160,45 @@ void GameData::GetData(int index, int& mapIndex, LevelData*& level, bool& isEndO
 }
 
 void GameData::ResolveCurrent() {
-  GameDataState& s = State();
+  GameDataState& s = RunState();
   GetData(LevelCurrent(), s.mapCurrent, s.ldCurrent);
 }
 
 void GameData::ResolveSelect() {
-  GameDataState& s = State();
+  GameDataState& s = RunState();
   GetData(LevelSelect(), s.mapSelect, s.ldSelect, s.isEndOfMap, s.isEndGame);
 }
 
 // ---- GameData, class-wide
 
-int GameData::TotalLevel() { return State().totalLevel; }
+int GameData::TotalLevel() { return RunState().totalLevel; }
 int GameData::TotalPlayCount() { return store::GetInt(KEY_PLAY_COUNT, 0); }
 void GameData::SetTotalPlayCount(int count) { store::SetInt(KEY_PLAY_COUNT, count); }
-int GameData::CurrentPlayCount() { return State().currentPlayCount; }
+int GameData::CurrentPlayCount() { return RunState().currentPlayCount; }
 
-int GameData::LevelCurrent() { return State().totalLevel <= 0 ? -1 : store::GetInt(KEY_LEVEL_CURRENT, 0); }
+int GameData::LevelCurrent() { return RunState().totalLevel <= 0 ? -1 : store::GetInt(KEY_LEVEL_CURRENT, 0); }
 void GameData::SetLevelCurrent(int level) {
-  const int total = State().totalLevel;
+  const int total = RunState().totalLevel;
   if (total <= 0) return;
   store::SetInt(KEY_LEVEL_CURRENT, std::clamp(level, 0, total - 1));
 }
 
-int GameData::LevelSelect() { return State().totalLevel <= 0 ? -1 : store::GetInt(KEY_LEVEL_SELECT, 0); }
+int GameData::LevelSelect() { return RunState().totalLevel <= 0 ? -1 : store::GetInt(KEY_LEVEL_SELECT, 0); }
 void GameData::SetLevelSelect(int level) {
-  if (State().totalLevel <= 0) return;
+  if (RunState().totalLevel <= 0) return;
   store::SetInt(KEY_LEVEL_SELECT, std::clamp(level, 0, std::max(0, LevelCurrent())));
 }
 
-int GameData::MapCurrent() { return State().mapCurrent; }
-int GameData::MapSelect() { return State().mapSelect; }
-LevelData* GameData::LD_Current() { return State().ldCurrent; }
-LevelData* GameData::LD_Select() { return State().ldSelect; }
-bool GameData::IsEndOfMap() { return State().isEndOfMap; }
-bool GameData::IsEndGame() { return State().isEndGame; }
-bool GameData::IsCompleteGame() { return State().isCompleteGame; }
+int GameData::MapCurrent() { return RunState().mapCurrent; }
+int GameData::MapSelect() { return RunState().mapSelect; }
+LevelData* GameData::LD_Current() { return RunState().ldCurrent; }
+LevelData* GameData::LD_Select() { return RunState().ldSelect; }
+bool GameData::IsEndOfMap() { return RunState().isEndOfMap; }
+bool GameData::IsEndGame() { return RunState().isEndGame; }
+bool GameData::IsCompleteGame() { return RunState().isCompleteGame; }
 
 std::string GameData::SelectLevelPath() {
-  const LevelData* level = State().ldSelect;
+  const LevelData* level = RunState().ldSelect;
   if (!level || !level->Map())
     return fmt::format("{}/{}/{}", RESOURCE_FOLDER_LEVEL, DEFAULT_MAP_SELECT, DEFAULT_LEVEL_SELECT);
   return fmt::format("{}/{}/{}", RESOURCE_FOLDER_LEVEL, level->Map()->FolderName(), level->TemplateName());
@@ -206,13 +206,13 @@ std::string GameData::SelectLevelPath() {
 
 std::shared_ptr<engine::ResourceRequest> GameData::LoadSelectLevel() {
   SetTotalPlayCount(TotalPlayCount() + 1);
-  State().currentPlayCount += 1;
+  RunState().currentPlayCount += 1;
   return engine::Engine::Current().Assets().LoadAsync(SelectLevelPath());
 }
 
 void GameData::Level_Complete(int star, int score, int coin) {
-  GameData* data = Data();
-  GameDataState& s = State();
+  GameData* data = ManagerGameData();
+  GameDataState& s = RunState();
   if (!data || s.totalLevel <= 0) return;
   if (s.ldSelect) s.ldSelect->Set_Complete(star, score, coin);
   if (s.isEndGame) s.isCompleteGame = true;
@@ -223,29 +223,29 @@ void GameData::Level_Complete(int star, int score, int coin) {
 }
 
 void GameData::Level_Pre() {
-  GameData* data = Data();
-  if (!data || State().totalLevel <= 0 || LevelSelect() <= 0) return;
+  GameData* data = ManagerGameData();
+  if (!data || RunState().totalLevel <= 0 || LevelSelect() <= 0) return;
   SetLevelSelect(LevelSelect() - 1);
   data->ResolveSelect();
 }
 
 void GameData::Level_Next() {
-  GameData* data = Data();
-  if (!data || State().totalLevel <= 0 || LevelSelect() >= LevelCurrent()) return;
+  GameData* data = ManagerGameData();
+  if (!data || RunState().totalLevel <= 0 || LevelSelect() >= LevelCurrent()) return;
   SetLevelSelect(LevelSelect() + 1);
   data->ResolveSelect();
 }
 
 void GameData::Level_SetSelect(int select) {
-  GameData* data = Data();
-  if (!data || State().totalLevel <= 0 || select == LevelSelect()) return;
+  GameData* data = ManagerGameData();
+  if (!data || RunState().totalLevel <= 0 || select == LevelSelect()) return;
   SetLevelSelect(select);
   data->ResolveSelect();
 }
 
 void GameData::Set_CurrentLevel(int level) {
-  GameData* data = Data();
-  const int total = State().totalLevel;
+  GameData* data = ManagerGameData();
+  const int total = RunState().totalLevel;
   if (!data || total <= 0) return;
   SetLevelCurrent(std::clamp(level, 0, total - 1));
   data->ResolveCurrent();

@@ -15,9 +15,9 @@ struct UserDataState {
   int coin = -1, itemSuper = -1, itemGun = -1;
 };
 
-UserDataState& State() { return engine::Engine::Current().State<UserDataState>(); }
+UserDataState& UserCounts() { return engine::Engine::Current().State<UserDataState>(); }
 
-UserData* Data() {
+UserData* ManagerUserData() {
   DataManager* manager = DataManager::Instance();
   return manager ? manager->GetUserData() : nullptr;
 }
@@ -38,21 +38,21 @@ void Add(int& cache, const char* key, int amount) {
 
 }  // namespace
 
-int UserData::Coin() { return Read(State().coin, KEY_COIN); }
-int UserData::ItemSuper() { return Read(State().itemSuper, KEY_ITEM_Super); }
-int UserData::ItemGun() { return Read(State().itemGun, KEY_ITEM_Gun); }
+int UserData::Coin() { return Read(UserCounts().coin, KEY_COIN); }
+int UserData::ItemSuper() { return Read(UserCounts().itemSuper, KEY_ITEM_Super); }
+int UserData::ItemGun() { return Read(UserCounts().itemGun, KEY_ITEM_Gun); }
 void UserData::OnCreate() {
   for (const auto& gun : guns) {
     if (gun && gun->AssetName().empty()) gun->SetAssetName(gun.Name());
   }
 }
 
-void UserData::AddCoin(int coin) { Add(State().coin, KEY_COIN, coin); }
-void UserData::AddItemSuper(int itemSuper) { Add(State().itemSuper, KEY_ITEM_Super, itemSuper); }
-void UserData::AddItemGun(int itemGun) { Add(State().itemGun, KEY_ITEM_Gun, itemGun); }
+void UserData::AddCoin(int coin) { Add(UserCounts().coin, KEY_COIN, coin); }
+void UserData::AddItemSuper(int itemSuper) { Add(UserCounts().itemSuper, KEY_ITEM_Super, itemSuper); }
+void UserData::AddItemGun(int itemGun) { Add(UserCounts().itemGun, KEY_ITEM_Gun, itemGun); }
 
 int UserData::SkinSelectIndex() {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   if (!data || data->skins.empty()) return -1;
   const int index = store::GetInt(KEY_SKIN_SELECT, 0);
   if (index < 0 || index >= static_cast<int>(data->skins.size()) || !data->skins[index] ||
@@ -62,13 +62,13 @@ int UserData::SkinSelectIndex() {
 }
 
 void UserData::SetSkinSelectIndex(int index) {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   if (!data || data->skins.empty() || index < 0 || index >= static_cast<int>(data->skins.size())) return;
   if (data->skins[index] && data->skins[index]->Own()) store::SetInt(KEY_SKIN_SELECT, index);
 }
 
 int UserData::GunSelectIndex() {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   if (!data || data->guns.empty()) return -1;
   const int index = store::GetInt(KEY_GUN_SELECT, 0);
   if (index < 0 || index >= static_cast<int>(data->guns.size()) || !data->guns[index] ||
@@ -78,27 +78,27 @@ int UserData::GunSelectIndex() {
 }
 
 void UserData::SetGunSelectIndex(int index) {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   if (!data || index < 0 || index >= static_cast<int>(data->guns.size())) return;
   if (data->guns[index] && data->guns[index]->NumberUsing() >= 1) store::SetInt(KEY_GUN_SELECT, index);
 }
 
 SkinScriptable* UserData::SkinSelect() {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   const int index = SkinSelectIndex();
   if (!data || index < 0 || data->skins.empty()) return nullptr;
   return data->skins[index].Get();
 }
 
 GunScriptable* UserData::GunSelect() {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   const int index = GunSelectIndex();
   if (!data || index < 0 || data->guns.empty()) return nullptr;
   return data->guns[index].Get();
 }
 
 int UserData::GetIndexOfSkinData(const SkinScriptable* skin) {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   if (!data) return -1;
   for (std::size_t i = 0; i < data->skins.size(); ++i)
     if (data->skins[i].Get() == skin) return static_cast<int>(i);
@@ -106,7 +106,7 @@ int UserData::GetIndexOfSkinData(const SkinScriptable* skin) {
 }
 
 int UserData::GetIndexOfGunData(const GunScriptable* gun) {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   if (!data) return -1;
   for (std::size_t i = 0; i < data->guns.size(); ++i)
     if (data->guns[i].Get() == gun) return static_cast<int>(i);
@@ -114,13 +114,13 @@ int UserData::GetIndexOfGunData(const GunScriptable* gun) {
 }
 
 void UserData::SetSelectSkinData(int index) {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   if (!data || index < 0) return;
   if (index < static_cast<int>(data->skins.size())) SetSkinSelectIndex(index);
 }
 
 void UserData::SetSelectGunData(int index) {
-  UserData* data = Data();
+  UserData* data = ManagerUserData();
   if (!data || index < 0) return;
   if (index < static_cast<int>(data->guns.size()) && data->guns[index] &&
       data->guns[index]->NumberUsing() >= 1)

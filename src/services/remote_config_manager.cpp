@@ -13,12 +13,12 @@ struct RemoteConfigState {
   std::optional<RemoteConfigData> cached;
 };
 
-RemoteConfigState& State() { return engine::Engine::Current().State<RemoteConfigState>(); }
+RemoteConfigState& RemoteState() { return engine::Engine::Current().State<RemoteConfigState>(); }
 
 }  // namespace
 
 const RemoteConfigData& RemoteConfigManager::Config() {
-  RemoteConfigState& state = State();
+  RemoteConfigState& state = RemoteState();
   if (state.cached) return *state.cached;
   engine::SettingsStore& store = engine::Engine::Current().Settings();
   if (store.HasKey(REMOTE_CONFIG_KEY)) {
@@ -33,7 +33,7 @@ const RemoteConfigData& RemoteConfigManager::Config() {
 }
 
 void RemoteConfigManager::SetConfig(RemoteConfigData config) {
-  RemoteConfigState& state = State();
+  RemoteConfigState& state = RemoteState();
   state.cached = std::move(config);
   engine::Engine::Current().Settings().SetString(REMOTE_CONFIG_KEY, state.cached->ToJson());
 }

@@ -112,6 +112,13 @@ inline const std::vector<BossRow>& Bosses() {
   return rows;
 }
 
+/// The row of the boss called `name`; the first row when none is.
+inline const BossRow& BossNamed(const std::string& name) {
+  for (const auto& row : Bosses())
+    if (row.name == name) return row;
+  return Bosses().front();
+}
+
 /// Screen shapes the arena must work at.
 struct Screen {
   const char* name;

@@ -30,15 +30,9 @@ struct Dragon {
 
 const Dragon kDragons[] = {{"RedDragon", false, true}, {"ThunderDragon", true, false}};
 
-const boss_testing::BossRow& RowOf(const std::string& name) {
-  for (const auto& row : boss_testing::Bosses())
-    if (row.name == name) return row;
-  return boss_testing::Bosses().front();
-}
-
 class DragonTest : public testing::TestWithParam<Dragon> {
  protected:
-  DragonTest() : arena(RowOf(GetParam().name)) {}
+  DragonTest() : arena(boss_testing::BossNamed(GetParam().name)) {}
   void SetUp() override {
     ASSERT_NE(arena.Intro(), nullptr);
     ASSERT_NE(Mover(), nullptr);
@@ -173,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(Dragons, DragonTest, testing::ValuesIn(kDragons),
 // Killed in the air, the thunder dragon lands and then dies: the reward waits for both. Its body
 // box, which it fights from, is switched off.
 TEST(ThunderDragon, KilledInFlightLandsThenDies) {
-  Arena arena(RowOf("ThunderDragon"));
+  Arena arena(boss_testing::BossNamed("ThunderDragon"));
   ASSERT_NE(arena.Intro(), nullptr);
   ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
   nubo::BossControl& boss = *arena.Boss();
@@ -208,7 +202,7 @@ TEST(ThunderDragon, KilledInFlightLandsThenDies) {
 // The thunder dragon spits over its body: the fire plays on its own track while the body stands
 // beneath (landed first if it flew), and the track clears when the fire ends.
 TEST(ThunderDragon, SpitsOverItsBody) {
-  Arena arena(RowOf("ThunderDragon"));
+  Arena arena(boss_testing::BossNamed("ThunderDragon"));
   ASSERT_NE(arena.Intro(), nullptr);
   ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
   arena.Hero()->GetNuboPropeties()->SetTime_Defend(600);

@@ -22,12 +22,6 @@ namespace {
 
 using boss_testing::Arena;
 
-const boss_testing::BossRow& Row() {
-  for (const auto& row : boss_testing::Bosses())
-    if (std::string(row.name) == "EvilSanta") return row;
-  return boss_testing::Bosses().front();
-}
-
 template <class T>
 std::vector<T*> All(const Arena& arena) {
   std::vector<T*> all;
@@ -36,7 +30,7 @@ std::vector<T*> All(const Arena& arena) {
 }
 
 struct EvilSantaTest : testing::Test {
-  EvilSantaTest() : arena(Row()) {}
+  EvilSantaTest() : arena(boss_testing::BossNamed("EvilSanta")) {}
   void SetUp() override { ASSERT_NE(arena.Intro(), nullptr); }
   /// On into the fight from the left; the hero then cannot be hurt for a long while unless he is
   /// to be.

@@ -17,18 +17,12 @@ namespace {
 
 using boss_testing::Arena;
 
-const boss_testing::BossRow& Row() {
-  for (const auto& row : boss_testing::Bosses())
-    if (std::string(row.name) == "EvilSnowman") return row;
-  return boss_testing::Bosses().front();
-}
-
 /// Seconds between two throws of the shipped snowman (its `delayFire`).
 constexpr float kShippedDelayFire = 0.5f;
 constexpr float kFrame = 1.0f / 60;
 
 struct EvilSnowmanTest : testing::Test {
-  EvilSnowmanTest() : arena(Row()) {}
+  EvilSnowmanTest() : arena(boss_testing::BossNamed("EvilSnowman")) {}
   void SetUp() override {
     ASSERT_NE(arena.Intro(), nullptr);
     ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));

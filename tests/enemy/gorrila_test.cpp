@@ -17,12 +17,6 @@ namespace {
 
 using boss_testing::Arena;
 
-const boss_testing::BossRow& Row() {
-  for (const auto& row : boss_testing::Bosses())
-    if (std::string(row.name) == "Gorrila") return row;
-  return boss_testing::Bosses().front();
-}
-
 template <class T>
 std::vector<T*> Live(const Arena& arena) {
   std::vector<T*> all;
@@ -33,7 +27,7 @@ std::vector<T*> Live(const Arena& arena) {
 float Heading(const engine::Object& object) { return object.WorldRotation() / nubo::BossMissile::kDegrees; }
 
 struct GorrilaTest : testing::Test {
-  GorrilaTest() : arena(Row()) {}
+  GorrilaTest() : arena(boss_testing::BossNamed("Gorrila")) {}
   void SetUp() override {
     ASSERT_NE(arena.Intro(), nullptr);
     ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));
@@ -165,7 +159,7 @@ TEST_F(GorrilaTest, ALogFliesLevelFromAHeroBehindAndBurstsOnTheGround) {
 TEST_F(GorrilaTest, ALogInTheFistIsPutAwayWhenTheFightEnds) {
   for (const bool bossDies : {true, false}) {
     SCOPED_TRACE(bossDies ? "the boss dies" : "the hero dies");
-    Arena fight(Row());
+    Arena fight(boss_testing::BossNamed("Gorrila"));
     ASSERT_TRUE(fight.ReachFight(fight.Intro()->BattlePoint() - fight.Intro()->CamWidth()));
     auto& boss = *static_cast<nubo::GorrilaControl*>(fight.Boss());
     nubo::GorrilaNemDoGun& gun = *boss.BossGunNemDo();

@@ -2,6 +2,7 @@
 // the ladybug, the hero and the score, one physics step after the hero arrives.
 
 #include "creep_room.h"
+#include "creep_touch.h"
 
 namespace enemy_testing {
 namespace {
@@ -15,8 +16,6 @@ CreepRoom LadybugRoom() {
   rows[7][1] = 'S';
   return CreepRoom(rows);
 }
-
-constexpr float kBounced = 6;  // units per second upward: only the stomp's bounce gives this much
 
 TEST(LadybugStomp, SquashesItScoresOnceBouncesTheHeroAndItFallsAway) {
   CreepRoom room = LadybugRoom();

@@ -17,14 +17,8 @@ namespace {
 
 using boss_testing::Arena;
 
-const boss_testing::BossRow& Row() {
-  for (const auto& row : boss_testing::Bosses())
-    if (std::string(row.name) == "Mushroom") return row;
-  return boss_testing::Bosses().front();
-}
-
 struct MushroomTest : testing::Test {
-  MushroomTest() : arena(Row()) {}
+  MushroomTest() : arena(boss_testing::BossNamed("Mushroom")) {}
   void SetUp() override {
     ASSERT_NE(arena.Intro(), nullptr);
     ASSERT_NE(Mushroom(), nullptr);
@@ -202,7 +196,7 @@ TEST_F(MushroomTest, AfterALostFightTheNextIntroWalks) {
 // In its intro the roar that reveals it loops without shaking the screen; its footfalls as it walks
 // in do shake it.
 TEST(MushroomIntroTest, ItsFootfallsShakeTheGroundAndItsRoarDoesNot) {
-  Arena arena(Row());
+  Arena arena(boss_testing::BossNamed("Mushroom"));
   ASSERT_NE(arena.Intro(), nullptr);
   auto* boss = dynamic_cast<nubo::MushroomControl*>(arena.Boss());
   ASSERT_NE(boss, nullptr);
@@ -233,7 +227,7 @@ TEST(MushroomIntroTest, ItsFootfallsShakeTheGroundAndItsRoarDoesNot) {
 // Its shot is stepped each frame and again at each physics step: a frame carries it twice its
 // speed times the frame's length.
 TEST(MushroomShotTest, StepsEachFrameAndEachPhysicsStep) {
-  Arena arena(Row());
+  Arena arena(boss_testing::BossNamed("Mushroom"));
   engine::Object* made = arena.engine->Assets().Prefabs().Instantiate("prefabs/boss/mushroom_spore", nullptr);
   ASSERT_NE(made, nullptr);
   auto* shot = made->Find<nubo::BossMissile>();

@@ -4,27 +4,26 @@
 // the score, each over the shipped prefab.
 
 #include "creep_hits.h"
+#include "creep_touch.h"
 #include "enemy/snail/snail_control.h"
 
 namespace enemy_testing {
 namespace {
 
 /// How the creep is hit.
-enum class Hit { Stomp, Side, Mega, Bullet, Trap };
+enum class OddHit { Stomp, Side, Mega, Bullet, Trap };
 
 /// A kind, a hit, and what comes of it.
 struct Case {
   const char* name;
   char kind;
-  Hit hit;
+  OddHit hit;
   // What comes of it
   bool creepDies;
   bool heroPlays;
   bool bounces = false;
   bool shelled = false;
 };
-
-constexpr float kBounced = 6;  // units per second upward: only a stomp's bounce gives this much
 
 class OddWalkerContact : public ::testing::TestWithParam<Case> {};
 
@@ -37,23 +36,23 @@ TEST_P(OddWalkerContact, Resolves) {
   nubo::CreepControl* creep = room.creeps.at(0);
   room.Frames(5);
   switch (c.hit) {
-    case Hit::Stomp:
+    case OddHit::Stomp:
       room.Arrive({creep->Position().x, room.TriggerTop(*creep) + 0.05f}, {0, -6});
       break;
-    case Hit::Side:
+    case OddHit::Side:
       room.Arrive({creep->Position().x, room.TriggerTop(*creep) - 0.15f}, {0, 4});
       break;
-    case Hit::Mega:
+    case OddHit::Mega:
       room.Props().SetTime_Mega(5);
       room.Arrive({creep->Position().x, room.TriggerTop(*creep) + 0.05f}, {0, -6});
       break;
-    case Hit::Bullet: {
+    case OddHit::Bullet: {
       TestBullet& bullet = FireAt(room, *creep);
       for (int i = 0; i < 40 && !creep->IsDie(); ++i) room.Frame();
       EXPECT_EQ(bullet.hits.size(), c.creepDies ? 1u : 0u);
       break;
     }
-    case Hit::Trap:
+    case OddHit::Trap:
       PlaceSpikes(room, creep->Position());
       room.Frames(2);
       break;
@@ -61,7 +60,7 @@ TEST_P(OddWalkerContact, Resolves) {
   EXPECT_EQ(creep->IsDie(), c.creepDies);
   EXPECT_EQ(room.Score(), c.creepDies ? 200 : 0);
   EXPECT_EQ(room.nubo->IsPlaying(), c.heroPlays);
-  if (c.heroPlays && (c.hit == Hit::Stomp || c.hit == Hit::Mega)) {
+  if (c.heroPlays && (c.hit == OddHit::Stomp || c.hit == OddHit::Mega)) {
     EXPECT_EQ(room.HeroBody().Velocity().y > kBounced, c.bounces);
   }
   if (auto* snail = dynamic_cast<nubo::SnailControl*>(creep)) {
@@ -74,29 +73,29 @@ INSTANTIATE_TEST_SUITE_P(
     ShippedKinds, OddWalkerContact,
     ::testing::Values(
         // The snakehead's spines: a stomp is a side touch; only mega, bullets and traps kill it.
-        Case{"SnakeheadStompHurts", 'v', Hit::Stomp, false, false},
-        Case{"SnakeheadSideHurts", 'v', Hit::Side, false, false},
-        Case{"SnakeheadMegaKills", 'v', Hit::Mega, true, true},
-        Case{"SnakeheadBulletKills", 'v', Hit::Bullet, true, true},
-        Case{"SnakeheadTrapKills", 'v', Hit::Trap, true, true},
+        Case{"SnakeheadStompHurts", 'v', OddHit::Stomp, false, false},
+        Case{"SnakeheadSideHurts", 'v', OddHit::Side, false, false},
+        Case{"SnakeheadMegaKills", 'v', OddHit::Mega, true, true},
+        Case{"SnakeheadBulletKills", 'v', OddHit::Bullet, true, true},
+        Case{"SnakeheadTrapKills", 'v', OddHit::Trap, true, true},
         // The monkey robot hurts on any touch, mega or not, and blows up for it.
-        Case{"MonkeyStompHurtsAndExplodes", 'M', Hit::Stomp, true, false},
-        Case{"MonkeySideHurtsAndExplodes", 'M', Hit::Side, true, false},
-        Case{"MonkeyMegaIsHurtToo", 'M', Hit::Mega, true, false},
-        Case{"MonkeyBulletExplodesIt", 'M', Hit::Bullet, true, true},
-        Case{"MonkeyTrapExplodesIt", 'M', Hit::Trap, true, true},
+        Case{"MonkeyStompHurtsAndExplodes", 'M', OddHit::Stomp, true, false},
+        Case{"MonkeySideHurtsAndExplodes", 'M', OddHit::Side, true, false},
+        Case{"MonkeyMegaIsHurtToo", 'M', OddHit::Mega, true, false},
+        Case{"MonkeyBulletExplodesIt", 'M', OddHit::Bullet, true, true},
+        Case{"MonkeyTrapExplodesIt", 'M', OddHit::Trap, true, true},
         // The baby snowman is a plain walker.
-        Case{"SnowmanStompSquashes", 'a', Hit::Stomp, true, true, true},
-        Case{"SnowmanSideHurts", 'a', Hit::Side, false, false},
-        Case{"SnowmanMegaKillsWithoutABounce", 'a', Hit::Mega, true, true},
-        Case{"SnowmanBulletKills", 'a', Hit::Bullet, true, true},
-        Case{"SnowmanTrapKills", 'a', Hit::Trap, true, true},
+        Case{"SnowmanStompSquashes", 'a', OddHit::Stomp, true, true, true},
+        Case{"SnowmanSideHurts", 'a', OddHit::Side, false, false},
+        Case{"SnowmanMegaKillsWithoutABounce", 'a', OddHit::Mega, true, true},
+        Case{"SnowmanBulletKills", 'a', OddHit::Bullet, true, true},
+        Case{"SnowmanTrapKills", 'a', OddHit::Trap, true, true},
         // The walking snail: a stomp shells it without a score, and the hero bounces.
-        Case{"SnailStompShellsIt", 'n', Hit::Stomp, false, true, true, true},
-        Case{"SnailSideHurts", 'n', Hit::Side, false, false},
-        Case{"SnailMegaKills", 'n', Hit::Mega, true, true},
-        Case{"SnailBulletKills", 'n', Hit::Bullet, true, true},
-        Case{"SnailTrapKills", 'n', Hit::Trap, true, true}),
+        Case{"SnailStompShellsIt", 'n', OddHit::Stomp, false, true, true, true},
+        Case{"SnailSideHurts", 'n', OddHit::Side, false, false},
+        Case{"SnailMegaKills", 'n', OddHit::Mega, true, true},
+        Case{"SnailBulletKills", 'n', OddHit::Bullet, true, true},
+        Case{"SnailTrapKills", 'n', OddHit::Trap, true, true}),
     [](const ::testing::TestParamInfo<Case>& p) { return std::string(p.param.name); });
 
 }  // namespace

@@ -16,7 +16,7 @@ using nubo::CarnivorousFlowerControl;
 using nubo::PlaiceControl;
 using nubo::PopupCreep;
 
-struct Hit {
+struct PopupHitCase {
   const char* name;
   char mark;
   Phase phase;
@@ -25,13 +25,13 @@ struct Hit {
   bool dies = false;
   bool heroPlays = true;
   bool bounces = false;
-  friend void PrintTo(const Hit& hit, std::ostream* out) { *out << hit.name; }
+  friend void PrintTo(const PopupHitCase& hit, std::ostream* out) { *out << hit.name; }
 };
 
-class PopupHit : public ::testing::TestWithParam<Hit> {};
+class PopupHit : public ::testing::TestWithParam<PopupHitCase> {};
 
 TEST_P(PopupHit, Resolves) {
-  const Hit& h = GetParam();
+  const PopupHitCase& h = GetParam();
   CreepRoom room = OneCreepRoom(h.mark, h.touch == Touch::Kunai ? "kunai" : "heart");
   ASSERT_EQ(room.creeps.size(), 1u);
   auto& creep = dynamic_cast<PopupCreep&>(*room.creeps[0]);
@@ -45,33 +45,33 @@ INSTANTIATE_TEST_SUITE_P(
     // name, kind, phase, touch; then whether the creep dies, the hero still plays, the hero bounces
     ::testing::Values(
         // The flower bites a hero that lands on it; only mega and bullets kill it, a box never.
-        Hit{"FlowerOutBitesAStomp", 'Y', Phase::Out, Touch::Stomp, false, false, false},
-        Hit{"FlowerOutBitesASideTouch", 'Y', Phase::Out, Touch::Side, false, false, false},
-        Hit{"FlowerOutDiesToMega", 'Y', Phase::Out, Touch::Mega, true, true, false},
-        Hit{"FlowerOutDiesToAKunai", 'Y', Phase::Out, Touch::Kunai, true, true, false},
-        Hit{"FlowerOutShrugsOffABox", 'Y', Phase::Out, Touch::Box, false, true, false},
-        Hit{"FlowerHiddenIgnoresAStomp", 'Y', Phase::Hidden, Touch::Stomp, false, true, false},
-        Hit{"FlowerHiddenIgnoresMega", 'Y', Phase::Hidden, Touch::Mega, false, true, false},
-        Hit{"FlowerHiddenIgnoresAKunai", 'Y', Phase::Hidden, Touch::Kunai, false, true, false},
-        Hit{"HangingFlowerOutBitesASideTouch", 'y', Phase::Out, Touch::Side, false, false, false},
-        Hit{"HangingFlowerOutDiesToMega", 'y', Phase::Out, Touch::Mega, true, true, false},
+        PopupHitCase{"FlowerOutBitesAStomp", 'Y', Phase::Out, Touch::Stomp, false, false, false},
+        PopupHitCase{"FlowerOutBitesASideTouch", 'Y', Phase::Out, Touch::Side, false, false, false},
+        PopupHitCase{"FlowerOutDiesToMega", 'Y', Phase::Out, Touch::Mega, true, true, false},
+        PopupHitCase{"FlowerOutDiesToAKunai", 'Y', Phase::Out, Touch::Kunai, true, true, false},
+        PopupHitCase{"FlowerOutShrugsOffABox", 'Y', Phase::Out, Touch::Box, false, true, false},
+        PopupHitCase{"FlowerHiddenIgnoresAStomp", 'Y', Phase::Hidden, Touch::Stomp, false, true, false},
+        PopupHitCase{"FlowerHiddenIgnoresMega", 'Y', Phase::Hidden, Touch::Mega, false, true, false},
+        PopupHitCase{"FlowerHiddenIgnoresAKunai", 'Y', Phase::Hidden, Touch::Kunai, false, true, false},
+        PopupHitCase{"HangingFlowerOutBitesASideTouch", 'y', Phase::Out, Touch::Side, false, false, false},
+        PopupHitCase{"HangingFlowerOutDiesToMega", 'y', Phase::Out, Touch::Mega, true, true, false},
         // The burrower is a plain creep while out, and nothing at all while hidden.
-        Hit{"BurrowerOutIsStomped", 'U', Phase::Out, Touch::Stomp, true, true, true},
-        Hit{"BurrowerOutBitesASideTouch", 'U', Phase::Out, Touch::Side, false, false, false},
-        Hit{"BurrowerOutDiesToMega", 'U', Phase::Out, Touch::Mega, true, true, false},
-        Hit{"BurrowerOutDiesToAKunai", 'U', Phase::Out, Touch::Kunai, true, true, false},
-        Hit{"BurrowerOutDiesToABox", 'U', Phase::Out, Touch::Box, true, true, false},
-        Hit{"BurrowerHiddenIgnoresAStomp", 'U', Phase::Hidden, Touch::Stomp, false, true, false},
-        Hit{"BurrowerHiddenIgnoresASideTouch", 'U', Phase::Hidden, Touch::Side, false, true, false},
-        Hit{"BurrowerHiddenIgnoresAKunai", 'U', Phase::Hidden, Touch::Kunai, false, true, false},
-        Hit{"BurrowerHiddenIgnoresABox", 'U', Phase::Hidden, Touch::Box, false, true, false},
+        PopupHitCase{"BurrowerOutIsStomped", 'U', Phase::Out, Touch::Stomp, true, true, true},
+        PopupHitCase{"BurrowerOutBitesASideTouch", 'U', Phase::Out, Touch::Side, false, false, false},
+        PopupHitCase{"BurrowerOutDiesToMega", 'U', Phase::Out, Touch::Mega, true, true, false},
+        PopupHitCase{"BurrowerOutDiesToAKunai", 'U', Phase::Out, Touch::Kunai, true, true, false},
+        PopupHitCase{"BurrowerOutDiesToABox", 'U', Phase::Out, Touch::Box, true, true, false},
+        PopupHitCase{"BurrowerHiddenIgnoresAStomp", 'U', Phase::Hidden, Touch::Stomp, false, true, false},
+        PopupHitCase{"BurrowerHiddenIgnoresASideTouch", 'U', Phase::Hidden, Touch::Side, false, true, false},
+        PopupHitCase{"BurrowerHiddenIgnoresAKunai", 'U', Phase::Hidden, Touch::Kunai, false, true, false},
+        PopupHitCase{"BurrowerHiddenIgnoresABox", 'U', Phase::Hidden, Touch::Box, false, true, false},
         // The plaice rising into a hero level with it is stomped; dropping, it bites.
-        Hit{"PlaiceRisingIntoAHeroDies", 'J', Phase::Rising, Touch::Side, true, true, true},
-        Hit{"PlaiceDroppingOntoAHeroBites", 'J', Phase::Dropping, Touch::Side, false, false, false},
-        Hit{"PlaiceDroppingIsStomped", 'J', Phase::Dropping, Touch::Stomp, true, true, true},
-        Hit{"PlaiceFlyingDiesToMega", 'J', Phase::Dropping, Touch::Mega, true, true, false},
-        Hit{"PlaiceHiddenIgnoresABox", 'J', Phase::Hidden, Touch::Box, false, true, false}),
-    [](const ::testing::TestParamInfo<Hit>& p) { return std::string(p.param.name); });
+        PopupHitCase{"PlaiceRisingIntoAHeroDies", 'J', Phase::Rising, Touch::Side, true, true, true},
+        PopupHitCase{"PlaiceDroppingOntoAHeroBites", 'J', Phase::Dropping, Touch::Side, false, false, false},
+        PopupHitCase{"PlaiceDroppingIsStomped", 'J', Phase::Dropping, Touch::Stomp, true, true, true},
+        PopupHitCase{"PlaiceFlyingDiesToMega", 'J', Phase::Dropping, Touch::Mega, true, true, false},
+        PopupHitCase{"PlaiceHiddenIgnoresABox", 'J', Phase::Hidden, Touch::Box, false, true, false}),
+    [](const ::testing::TestParamInfo<PopupHitCase>& p) { return std::string(p.param.name); });
 
 TEST(FlowerCycle, RisesStaysOutSinksAndStaysHiddenForItsTimes) {
   CreepRoom room = OneCreepRoom('Y');

@@ -15,14 +15,8 @@ namespace {
 
 using boss_testing::Arena;
 
-const boss_testing::BossRow& Row() {
-  for (const auto& row : boss_testing::Bosses())
-    if (std::string(row.name) == "Skullcrawler") return row;
-  return boss_testing::Bosses().front();
-}
-
 struct SkullcrawlerTest : testing::Test {
-  SkullcrawlerTest() : arena(Row()) {}
+  SkullcrawlerTest() : arena(boss_testing::BossNamed("Skullcrawler")) {}
   void SetUp() override {
     ASSERT_NE(arena.Intro(), nullptr);
     ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));

@@ -2,6 +2,7 @@
 // walls and knocks out what is ahead, coming out again, and what hits a shell.
 
 #include "creep_hits.h"
+#include "creep_touch.h"
 #include "enemy/snail/snail_control.h"
 #include "gameplay/move_sentinel.h"
 
@@ -10,8 +11,6 @@ namespace {
 
 using nubo::SnailControl;
 using nubo::SnailState;
-
-constexpr float kBounced = 6;  // units per second upward: a stomp's bounce
 
 SnailControl* SnailOf(CreepRoom& room, std::size_t i = 0) {
   return dynamic_cast<SnailControl*>(room.creeps.at(i));

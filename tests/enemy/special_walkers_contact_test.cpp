@@ -3,6 +3,7 @@
 // with the fire root cold and burning and the ghost shown and faded out.
 
 #include "creep_room.h"
+#include "creep_touch.h"
 #include "enemy/cat/cat_control.h"
 #include "enemy/fire_root/fire_root_control.h"
 #include "enemy/frog/frog_control.h"
@@ -25,7 +26,7 @@ class TestSpikes final : public engine::Component, public nubo::ITrap {
 
 void AddTestClasses(engine::ComponentRegistry& registry) { registry.Add<TestSpikes>("TestSpikes"); }
 
-enum class Hit { Stomp, Side, Mega, Bullet, Trap };
+enum class SpecialHit { Stomp, Side, Mega, Bullet, Trap };
 /// What the creep is doing when it is hit.
 enum class Mood { Plain, Burning, Faded };
 
@@ -33,14 +34,13 @@ struct Case {
   std::string name;
   char mark;
   Mood mood;
-  Hit hit;
+  SpecialHit hit;
   // What comes of it
   bool creepDies;
   bool heroPlays;
   bool bounces = false;
 };
 
-constexpr float kBounced = 6;       // units per second upward: only the stomp's bounce gives this much
 constexpr float kShotRange = 2.5f;  // units from the hero to the creep he shoots at
 constexpr int kSettle = 5 * 60;     // frames: long enough for any creep to reach the mood asked for
 
@@ -71,24 +71,24 @@ TEST_P(SpecialWalkersContact, Resolves) {
   ASSERT_TRUE(Await(room, creep, c.mood));
   const float top = room.TriggerTop(creep);
   switch (c.hit) {
-    case Hit::Stomp:
+    case SpecialHit::Stomp:
       room.Arrive({creep.Position().x, top + 0.05f}, {0, -6});
       break;
-    case Hit::Side:
+    case SpecialHit::Side:
       room.Arrive({creep.Position().x, top - 0.15f}, {0, 4});
       break;
-    case Hit::Mega:
+    case SpecialHit::Mega:
       room.Props().SetTime_Mega(5);
       room.Arrive({creep.Position().x, top + 0.05f}, {0, -6});
       break;
-    case Hit::Bullet:
+    case SpecialHit::Bullet:
       room.PlaceHero({creep.Position().x - kShotRange, room.start.y});
       room.Frame();
       room.properties->SetData_GunFreeFire(true);
       room.nubo->GetNuboGun()->OnInput_Fire();
       room.Frames(30);
       break;
-    case Hit::Trap: {
+    case SpecialHit::Trap: {
       engine::Object& spikes = room.engine->CreateObject("spikes", room.room);
       spikes.SetPosition(creep.Position());
       auto& area = spikes.Add<engine::BoxCollider>();
@@ -103,18 +103,18 @@ TEST_P(SpecialWalkersContact, Resolves) {
   EXPECT_EQ(creep.IsDie(), c.creepDies);
   EXPECT_EQ(room.Score(), c.creepDies ? creep.RewardScore() : 0);
   EXPECT_EQ(room.nubo->IsPlaying(), c.heroPlays);
-  if (c.hit == Hit::Stomp && c.heroPlays) {
+  if (c.hit == SpecialHit::Stomp && c.heroPlays) {
     EXPECT_EQ(room.HeroBody().Velocity().y > kBounced, c.bounces);
   }
 }
 
 /// Every plain creep dies of anything but a side touch, which kills the small hero.
 std::vector<Case> Plain(const std::string& kind, char mark) {
-  return {{kind + "StompedDies", mark, Mood::Plain, Hit::Stomp, true, true, true},
-          {kind + "TouchedKillsTheHero", mark, Mood::Plain, Hit::Side, false, false},
-          {kind + "MegaTouchedDies", mark, Mood::Plain, Hit::Mega, true, true},
-          {kind + "ShotDies", mark, Mood::Plain, Hit::Bullet, true, true},
-          {kind + "TrappedDies", mark, Mood::Plain, Hit::Trap, true, true}};
+  return {{kind + "StompedDies", mark, Mood::Plain, SpecialHit::Stomp, true, true, true},
+          {kind + "TouchedKillsTheHero", mark, Mood::Plain, SpecialHit::Side, false, false},
+          {kind + "MegaTouchedDies", mark, Mood::Plain, SpecialHit::Mega, true, true},
+          {kind + "ShotDies", mark, Mood::Plain, SpecialHit::Bullet, true, true},
+          {kind + "TrappedDies", mark, Mood::Plain, SpecialHit::Trap, true, true}};
 }
 
 std::vector<Case> AllCases() {
@@ -122,16 +122,16 @@ std::vector<Case> AllCases() {
   for (auto [kind, mark] : {std::pair{"Cat", 't'}, {"FireRoot", 'r'}, {"Frog", 'j'}, {"Ghost", 'w'}})
     for (Case& c : Plain(kind, mark)) cases.push_back(std::move(c));
   const std::vector<Case> moods{
-      {"BurningRootStompedBurnsTheHeroAndLives", 'r', Mood::Burning, Hit::Stomp, false, false},
-      {"BurningRootTouchedKillsTheHero", 'r', Mood::Burning, Hit::Side, false, false},
-      {"BurningRootMegaTouchedDies", 'r', Mood::Burning, Hit::Mega, true, true},
-      {"BurningRootShotDies", 'r', Mood::Burning, Hit::Bullet, true, true},
-      {"BurningRootTrappedDies", 'r', Mood::Burning, Hit::Trap, true, true},
-      {"FadedGhostIsNotStomped", 'w', Mood::Faded, Hit::Stomp, false, true},
-      {"FadedGhostIsHarmless", 'w', Mood::Faded, Hit::Side, false, true},
-      {"FadedGhostOutlastsMega", 'w', Mood::Faded, Hit::Mega, false, true},
-      {"FadedGhostLetsBulletsThrough", 'w', Mood::Faded, Hit::Bullet, false, true},
-      {"FadedGhostOutlastsTraps", 'w', Mood::Faded, Hit::Trap, false, true}};
+      {"BurningRootStompedBurnsTheHeroAndLives", 'r', Mood::Burning, SpecialHit::Stomp, false, false},
+      {"BurningRootTouchedKillsTheHero", 'r', Mood::Burning, SpecialHit::Side, false, false},
+      {"BurningRootMegaTouchedDies", 'r', Mood::Burning, SpecialHit::Mega, true, true},
+      {"BurningRootShotDies", 'r', Mood::Burning, SpecialHit::Bullet, true, true},
+      {"BurningRootTrappedDies", 'r', Mood::Burning, SpecialHit::Trap, true, true},
+      {"FadedGhostIsNotStomped", 'w', Mood::Faded, SpecialHit::Stomp, false, true},
+      {"FadedGhostIsHarmless", 'w', Mood::Faded, SpecialHit::Side, false, true},
+      {"FadedGhostOutlastsMega", 'w', Mood::Faded, SpecialHit::Mega, false, true},
+      {"FadedGhostLetsBulletsThrough", 'w', Mood::Faded, SpecialHit::Bullet, false, true},
+      {"FadedGhostOutlastsTraps", 'w', Mood::Faded, SpecialHit::Trap, false, true}};
   cases.insert(cases.end(), moods.begin(), moods.end());
   return cases;
 }

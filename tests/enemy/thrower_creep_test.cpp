@@ -20,7 +20,7 @@ using nubo::PredatorControl;
 using nubo::SnowBulletControl;
 using nubo::SnowMonsterControl;
 
-struct Hit {
+struct ThrowerHitCase {
   const char* name;
   char mark;
   Touch touch;
@@ -28,13 +28,13 @@ struct Hit {
   bool dies;
   bool heroPlays;
   bool bounces;
-  friend void PrintTo(const Hit& hit, std::ostream* out) { *out << hit.name; }
+  friend void PrintTo(const ThrowerHitCase& hit, std::ostream* out) { *out << hit.name; }
 };
 
-class ThrowerHit : public ::testing::TestWithParam<Hit> {};
+class ThrowerHit : public ::testing::TestWithParam<ThrowerHitCase> {};
 
 TEST_P(ThrowerHit, Resolves) {
-  const Hit& h = GetParam();
+  const ThrowerHitCase& h = GetParam();
   CreepRoom room = OneCreepRoom(h.mark, h.touch == Touch::Kunai ? "kunai" : "heart");
   nubo::CreepControl& creep = *room.creeps.at(0);
   room.Frames(5);
@@ -45,17 +45,17 @@ TEST_P(ThrowerHit, Resolves) {
 INSTANTIATE_TEST_SUITE_P(
     EveryTouch, ThrowerHit,
     // name, kind, touch; then whether the creep dies, the hero still plays, the hero bounces
-    ::testing::Values(Hit{"PredatorIsStomped", 'R', Touch::Stomp, true, true, true},
-                      Hit{"PredatorHurtsASideTouch", 'R', Touch::Side, false, false, false},
-                      Hit{"PredatorDiesToMega", 'R', Touch::Mega, true, true, false},
-                      Hit{"PredatorDiesToAKunai", 'R', Touch::Kunai, true, true, false},
-                      Hit{"PredatorDiesToABox", 'R', Touch::Box, true, true, false},
-                      Hit{"SnowMonsterIsStomped", 'Z', Touch::Stomp, true, true, true},
-                      Hit{"SnowMonsterHurtsASideTouch", 'Z', Touch::Side, false, false, false},
-                      Hit{"SnowMonsterDiesToMega", 'Z', Touch::Mega, true, true, false},
-                      Hit{"SnowMonsterDiesToAKunai", 'Z', Touch::Kunai, true, true, false},
-                      Hit{"SnowMonsterDiesToABox", 'Z', Touch::Box, true, true, false}),
-    [](const ::testing::TestParamInfo<Hit>& p) { return std::string(p.param.name); });
+    ::testing::Values(ThrowerHitCase{"PredatorIsStomped", 'R', Touch::Stomp, true, true, true},
+                      ThrowerHitCase{"PredatorHurtsASideTouch", 'R', Touch::Side, false, false, false},
+                      ThrowerHitCase{"PredatorDiesToMega", 'R', Touch::Mega, true, true, false},
+                      ThrowerHitCase{"PredatorDiesToAKunai", 'R', Touch::Kunai, true, true, false},
+                      ThrowerHitCase{"PredatorDiesToABox", 'R', Touch::Box, true, true, false},
+                      ThrowerHitCase{"SnowMonsterIsStomped", 'Z', Touch::Stomp, true, true, true},
+                      ThrowerHitCase{"SnowMonsterHurtsASideTouch", 'Z', Touch::Side, false, false, false},
+                      ThrowerHitCase{"SnowMonsterDiesToMega", 'Z', Touch::Mega, true, true, false},
+                      ThrowerHitCase{"SnowMonsterDiesToAKunai", 'Z', Touch::Kunai, true, true, false},
+                      ThrowerHitCase{"SnowMonsterDiesToABox", 'Z', Touch::Box, true, true, false}),
+    [](const ::testing::TestParamInfo<ThrowerHitCase>& p) { return std::string(p.param.name); });
 
 /// A predator near the right end of a long floor, walking left, away from the hero at its far end.
 CreepRoom PredatorRoom() {

@@ -22,12 +22,6 @@ using engine::Vec2;
 
 constexpr float kFrame = 1.0f / 60;
 
-const boss_testing::BossRow& Row() {
-  for (const auto& row : boss_testing::Bosses())
-    if (std::string(row.name) == "VocalnoGolem") return row;
-  return boss_testing::Bosses().front();
-}
-
 engine::Skeleton& SkeletonOf(nubo::BossControl& boss) { return *boss.Skin()->SkeAnim(); }
 std::string BodyAnimation(nubo::BossControl& boss) { return SkeletonOf(boss).Current(0).Name(); }
 
@@ -47,7 +41,7 @@ class GolemRevealTest : public testing::TestWithParam<bool> {};
 // half a unit nearer the edge than the golem's stop.
 TEST_P(GolemRevealTest, TellsTheStoryInOrder) {
   const bool fromLeft = GetParam();
-  Arena arena(Row());
+  Arena arena(boss_testing::BossNamed("VocalnoGolem"));
   ASSERT_NE(arena.Intro(), nullptr);
   nubo::BossIntro& intro = *arena.Intro();
   nubo::BossControl& boss = *arena.Boss();
@@ -138,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, GolemRevealTest, testing::Bool(),
                          });
 
 struct GolemTest : testing::Test {
-  GolemTest() : arena(Row()) {}
+  GolemTest() : arena(boss_testing::BossNamed("VocalnoGolem")) {}
   void SetUp() override {
     ASSERT_NE(arena.Intro(), nullptr);
     ASSERT_TRUE(arena.ReachFight(arena.Intro()->BattlePoint() - arena.Intro()->CamWidth()));

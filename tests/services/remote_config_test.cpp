@@ -22,7 +22,7 @@ using nubo::WexNetWork::NetMonobehavior;
 using testing_support::Pump;
 using testing_support::RawServer;
 
-constexpr const char* kKey = RemoteConfigManager::REMOTE_CONFIG_KEY;
+constexpr const char* kConfigKey = RemoteConfigManager::REMOTE_CONFIG_KEY;
 
 /// Owns a listener of the configuration's arrival.
 struct Listener final : engine::Component {};
@@ -51,7 +51,7 @@ TEST(RemoteConfig, FirstLaunchWithoutTheServiceEveryReaderFallsBack) {
   EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_PushGame_Reward, 100), 100);
   EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_LuckyWheel_Ads_Delay, 180), 180);
   EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_Version, ""), "");
-  EXPECT_EQ(e->Settings().GetString(kKey), "{\"code\":\"\",\"msg\":\"\"}");
+  EXPECT_EQ(e->Settings().GetString(kConfigKey), "{\"code\":\"\",\"msg\":\"\"}");
 }
 
 TEST(RemoteConfig, AnAnswerIsReadAndKeptForTheNextLaunch) {
@@ -129,12 +129,12 @@ TEST(RemoteConfig, UnusableAnswersChangeNothing) {
     SCOPED_TRACE(c.body);
     RawServer server(RawServer::Mode::Answer, c.status, c.body);
     auto e = testing_support::LaunchServices("", server.Url(""));
-    e->Settings().SetString(kKey, kept);
+    e->Settings().SetString(kConfigKey, kept);
     EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_PushGame_Reward, 100), 7);  // now cached
     StartAndSettle(*e);
     EXPECT_EQ(ConfigRequests(server).size(), 1u);
     EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_PushGame_Reward, 100), 7);
-    EXPECT_EQ(e->Settings().GetString(kKey), kept);
+    EXPECT_EQ(e->Settings().GetString(kConfigKey), kept);
     EXPECT_EQ(e->Log().ErrorCount(), 0u);
   }
 }
@@ -142,10 +142,10 @@ TEST(RemoteConfig, UnusableAnswersChangeNothing) {
 // A stored text that no longer reads gives way to an empty record, which is stored in its place.
 TEST(RemoteConfig, AStoredTextThatDoesNotReadIsReplacedByAnEmptyRecord) {
   auto e = testing_support::LaunchServices("", "");
-  e->Settings().SetString(kKey, "{\"code\":\"0\",\"data\":{");
+  e->Settings().SetString(kConfigKey, "{\"code\":\"0\",\"data\":{");
   EXPECT_FALSE(RemoteConfigManager::Config().data);
   EXPECT_EQ(RemoteConfigManager::Value(&DataRemote::Android_PushGame_Level, 4), 4);
-  EXPECT_EQ(e->Settings().GetString(kKey), "{\"code\":\"\",\"msg\":\"\"}");
+  EXPECT_EQ(e->Settings().GetString(kConfigKey), "{\"code\":\"\",\"msg\":\"\"}");
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct MenuScene {
   }
 };
 
-constexpr const char* kScreen = R"(
+constexpr const char* kMenuScreen = R"(
 components:
   RectTransform: {}
   MenuControl:
@@ -64,7 +64,7 @@ children:
 
 TEST(MenuControl, StartsInItsDesignerStateAndIgnoresRequestsForIt) {
   MenuScene s;
-  auto* screen = s.Build(kScreen);
+  auto* screen = s.Build(kMenuScreen);
   auto& menu = *screen->Find<MenuControl>();
   EXPECT_FALSE(menu.IsShow());
   EXPECT_FALSE(screen->FindPath("Panel")->ActiveSelf());
@@ -80,7 +80,7 @@ TEST(MenuControl, StartsInItsDesignerStateAndIgnoresRequestsForIt) {
 
 TEST(MenuControl, ShowsItsItemsAndCallsBackWhenAllHaveArrived) {
   MenuScene s;
-  auto* screen = s.Build(kScreen);
+  auto* screen = s.Build(kMenuScreen);
   auto& menu = *screen->Find<MenuControl>();
   auto* panel = screen->FindPath("Panel")->Find<engine::RectTransform>();
   auto* badge = screen->FindPath("Badge");
@@ -108,7 +108,7 @@ TEST(MenuControl, ShowsItsItemsAndCallsBackWhenAllHaveArrived) {
 
 TEST(MenuControl, AHideDuringAShowsDelayCancelsTheShow) {
   MenuScene s;
-  auto* screen = s.Build(kScreen);
+  auto* screen = s.Build(kMenuScreen);
   auto& menu = *screen->Find<MenuControl>();
   int shown = 0, hidden = 0;
   menu.Changing_Show(0.5f, [&] { ++shown; });
@@ -145,8 +145,8 @@ TEST(MenuControl, WithoutItemsCallsBackAtTheEndOfItsDelay) {
 
 TEST(MenuControl, UnscaledScreensRunWhileTheGameIsStopped) {
   MenuScene s;
-  auto* paused = s.Build(std::string(kScreen) + "");
-  auto* game = s.Build(kScreen);
+  auto* paused = s.Build(std::string(kMenuScreen) + "");
+  auto* game = s.Build(kMenuScreen);
   paused->Find<MenuControl>()->SetUnScaleTime(true);
   s.engine->SetTimeScale(0);
   int pausedDone = 0, gameDone = 0;

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "app/game.h"
@@ -104,86 +104,104 @@ void Settle(engine::Engine& e, float seconds) {
   e.RunFrame(true);
 }
 
-TEST(EndScreenshot, EveryScreenFitsEachShapeAndSpeaksEachLanguage) {
+/// A screen shape.
+struct Shape {
+  const char* name;
+  int width;
+};
+
+/// A language the screens are shown in.
+struct Language {
+  SystemLanguage language;
+  const char* name;
+};
+
+/// One shape in one language, each in a game of its own so that they run side by side.
+class EndScreenshot : public ::testing::TestWithParam<std::tuple<Shape, Language>> {};
+
+TEST_P(EndScreenshot, EveryScreenFitsAndSpeaksTheLanguage) {
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   const std::string dir = ::testing::TempDir();
-  struct Shape {
-    const char* name;
-    int width;
+  const auto& [shape, spoken] = GetParam();
+  const SystemLanguage language = spoken.language;
+  engine::EngineConfig config;
+  config.audio = false;
+  config.width = shape.width;
+  config.height = 1080;
+  engine::Engine e(config, RegisterAllComponents);
+  ASSERT_TRUE(e.Window().Ok()) << e.Window().Error();
+  Tolvik::Quen_Manager::SetRate(true);  // each popup is shown on its own below
+  auto remote = RemoteConfigData::Parse(
+      R"({"code":"0","data":{"Android_Version":"1.4.2","Android_Update_Message_New":"1.6."}})");
+  ASSERT_TRUE(remote);
+  RemoteConfigManager::SetConfig(*remote);
+  std::string error;
+  auto prefab = e.Assets().Prefabs().Parse(kScene, "end_screens.yaml", error);
+  ASSERT_TRUE(prefab) << error;
+  engine::Object* scene = e.Assets().Prefabs().Instantiate(*prefab, nullptr, error);
+  ASSERT_TRUE(scene) << error;
+  e.RunFrame(true);
+  GameData::Set_CurrentLevel(1);
+
+  LocalizedManager::Instance()->SetCurrentLanguage(language);
+  GameData::Level_SetSelect(1);
+  const std::string tag = std::string(shape.name) + "-" + spoken.name;
+  const auto shot = [&](const char* screen, const char* shotName) {
+    engine::Object& root = *scene->FindPath(screen);
+    CheckShown(e, root, language != SystemLanguage::English, 1080, tag + " " + shotName);
+    ASSERT_TRUE(e.Renderer().Screenshot(dir + "/" + shotName + "-" + tag + ".png"));
   };
-  for (const Shape shape : {Shape{"4x3", 1440}, Shape{"16x9", 1920}, Shape{"21x9", 2520}}) {
-    engine::EngineConfig config;
-    config.audio = false;
-    config.width = shape.width;
-    config.height = 1080;
-    engine::Engine e(config, RegisterAllComponents);
-    ASSERT_TRUE(e.Window().Ok()) << e.Window().Error();
-    Tolvik::Quen_Manager::SetRate(true);  // each popup is shown on its own below
-    auto remote = RemoteConfigData::Parse(
-        R"({"code":"0","data":{"Android_Version":"1.4.2","Android_Update_Message_New":"1.6."}})");
-    ASSERT_TRUE(remote);
-    RemoteConfigManager::SetConfig(*remote);
-    std::string error;
-    auto prefab = e.Assets().Prefabs().Parse(kScene, "end_screens.yaml", error);
-    ASSERT_TRUE(prefab) << error;
-    engine::Object* scene = e.Assets().Prefabs().Instantiate(*prefab, nullptr, error);
-    ASSERT_TRUE(scene) << error;
-    e.RunFrame(true);
-    GameData::Set_CurrentLevel(1);
+  const auto hide = [&](const char* screen) {
+    scene->FindPath(screen)->Find<MenuControl>()->Changing_Hide(0);
+    Settle(e, 0.6f);
+  };
 
-    for (const auto& [language, name] :
-         {std::pair{SystemLanguage::English, "English"}, std::pair{SystemLanguage::German, "German"},
-          std::pair{SystemLanguage::Arabic, "Arabic"}, std::pair{SystemLanguage::Japanese, "Japanese"}}) {
-      LocalizedManager::Instance()->SetCurrentLanguage(language);
-      GameData::Level_SetSelect(1);
-      const std::string tag = std::string(shape.name) + "-" + name;
-      const auto shot = [&](const char* screen, const char* shotName) {
-        engine::Object& root = *scene->FindPath(screen);
-        CheckShown(e, root, language != SystemLanguage::English, 1080, tag + " " + shotName);
-        ASSERT_TRUE(e.Renderer().Screenshot(dir + "/" + shotName + "-" + tag + ".png"));
-      };
-      const auto hide = [&](const char* screen) {
-        scene->FindPath(screen)->Find<MenuControl>()->Changing_Hide(0);
-        Settle(e, 0.6f);
-      };
+  scene->FindPath("UnlockSkinUI")->Find<UnlockSkinUI>()->Show({});
+  Settle(e, 2.5f);
+  shot("UnlockSkinUI", "unlock");
+  hide("UnlockSkinUI");
 
-      scene->FindPath("UnlockSkinUI")->Find<UnlockSkinUI>()->Show({});
-      Settle(e, 2.5f);
-      shot("UnlockSkinUI", "unlock");
-      hide("UnlockSkinUI");
+  scene->FindPath("GameRewardUI")->Find<GameRewardUI>()->Show(nullptr, 0, 0, 0, false, 0);
+  Settle(e, 1);
+  shot("GameRewardUI", "roulette");
+  Settle(e, 6);
+  shot("GameRewardUI", "roulette-choice");
+  hide("GameRewardUI");
 
-      scene->FindPath("GameRewardUI")->Find<GameRewardUI>()->Show(nullptr, 0, 0, 0, false, 0);
-      Settle(e, 1);
-      shot("GameRewardUI", "roulette");
-      Settle(e, 6);
-      shot("GameRewardUI", "roulette-choice");
-      hide("GameRewardUI");
+  scene->FindPath("GameVictoryUI")->Find<GameVictoryUI>()->Show(nullptr, 14920, 9800, 3, false, 0);
+  Settle(e, 9);
+  shot("GameVictoryUI", "victory");
 
-      scene->FindPath("GameVictoryUI")->Find<GameVictoryUI>()->Show(nullptr, 14920, 9800, 3, false, 0);
-      Settle(e, 9);
-      shot("GameVictoryUI", "victory");
-
-      scene->FindPath("RateUI")->Find<RateUI>()->Show();
-      Settle(e, 3);
-      shot("RateUI", "rate");
-      hide("RateUI");
-      scene->FindPath("PushGameUI")->Find<PushGameUI>()->Show(2);
-      Settle(e, 3);
-      shot("PushGameUI", "push");
-      hide("PushGameUI");
-      scene->FindPath("UpdateUI")->Find<UpdateUI>()->Show({});
-      Settle(e, 3);
-      shot("UpdateUI", "update");
-      hide("UpdateUI");
-      scene->FindPath("ComingSoonUI")->Find<ComingSoonUI>()->Show();
-      Settle(e, 1);
-      shot("ComingSoonUI", "soon");
-      hide("ComingSoonUI");
-      hide("GameVictoryUI");
-      EXPECT_EQ(e.Log().ErrorCount(), 0u) << tag;
-    }
-  }
+  scene->FindPath("RateUI")->Find<RateUI>()->Show();
+  Settle(e, 3);
+  shot("RateUI", "rate");
+  hide("RateUI");
+  scene->FindPath("PushGameUI")->Find<PushGameUI>()->Show(2);
+  Settle(e, 3);
+  shot("PushGameUI", "push");
+  hide("PushGameUI");
+  scene->FindPath("UpdateUI")->Find<UpdateUI>()->Show({});
+  Settle(e, 3);
+  shot("UpdateUI", "update");
+  hide("UpdateUI");
+  scene->FindPath("ComingSoonUI")->Find<ComingSoonUI>()->Show();
+  Settle(e, 1);
+  shot("ComingSoonUI", "soon");
+  hide("ComingSoonUI");
+  hide("GameVictoryUI");
+  EXPECT_EQ(e.Log().ErrorCount(), 0u) << tag;
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, EndScreenshot,
+    ::testing::Combine(::testing::Values(Shape{"4x3", 1440}, Shape{"16x9", 1920}, Shape{"21x9", 2520}),
+                       ::testing::Values(Language{SystemLanguage::English, "English"},
+                                         Language{SystemLanguage::German, "German"},
+                                         Language{SystemLanguage::Arabic, "Arabic"},
+                                         Language{SystemLanguage::Japanese, "Japanese"})),
+    [](const ::testing::TestParamInfo<std::tuple<Shape, Language>>& look) {
+      return std::string(std::get<0>(look.param).name) + "_" + std::get<1>(look.param).name;
+    });
 
 }  // namespace
 }  // namespace nubo

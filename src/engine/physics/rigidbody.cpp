@@ -3,13 +3,10 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/body_link.h"
+#include "engine/physics/box2d_vec.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
-
-namespace {
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-}  // namespace
 
 void Rigidbody::Describe(Fields& fields) {
   fields("bodyType", type_);

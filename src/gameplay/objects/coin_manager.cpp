@@ -10,15 +10,15 @@
 
 namespace nubo {
 
-using Instances = engine::Singleton<CoinManager>;
+using CoinManagerSingleton = engine::Singleton<CoinManager>;
 
-CoinManager* CoinManager::Instance() { return Instances::Get(); }
+CoinManager* CoinManager::Instance() { return CoinManagerSingleton::Get(); }
 
 void CoinManager::OnCreate() {
-  if (Instances::ClaimFirst(*this)) trashCoins.Start(timePooling);
+  if (CoinManagerSingleton::ClaimFirst(*this)) trashCoins.Start(timePooling);
 }
 
-void CoinManager::OnDestroy() { Instances::ReleaseIfSelf(*this); }
+void CoinManager::OnDestroy() { CoinManagerSingleton::ReleaseIfSelf(*this); }
 
 void CoinManager::Update() { trashCoins.Trim(GetEngine().GetTime().deltaTime, timePooling); }
 

@@ -12,15 +12,15 @@
 
 namespace nubo {
 
-using Instances = engine::Singleton<ItemManager>;
+using ItemManagerSingleton = engine::Singleton<ItemManager>;
 
-ItemManager* ItemManager::Instance() { return Instances::Get(); }
+ItemManager* ItemManager::Instance() { return ItemManagerSingleton::Get(); }
 
 void ItemManager::OnCreate() {
-  if (Instances::ClaimFirst(*this)) trashItems.Start(timePooling);
+  if (ItemManagerSingleton::ClaimFirst(*this)) trashItems.Start(timePooling);
 }
 
-void ItemManager::OnDestroy() { Instances::ReleaseIfSelf(*this); }
+void ItemManager::OnDestroy() { ItemManagerSingleton::ReleaseIfSelf(*this); }
 
 void ItemManager::Update() { trashItems.Trim(GetEngine().GetTime().deltaTime, timePooling); }
 

@@ -7,15 +7,15 @@
 
 namespace nubo {
 
-using Instances = engine::Singleton<TextManager>;
+using TextManagerSingleton = engine::Singleton<TextManager>;
 
-TextManager* TextManager::Instance() { return Instances::Get(); }
+TextManager* TextManager::Instance() { return TextManagerSingleton::Get(); }
 
 void TextManager::OnCreate() {
-  if (Instances::ClaimFirst(*this)) trashTexts.Start(timePooling);
+  if (TextManagerSingleton::ClaimFirst(*this)) trashTexts.Start(timePooling);
 }
 
-void TextManager::OnDestroy() { Instances::ReleaseIfSelf(*this); }
+void TextManager::OnDestroy() { TextManagerSingleton::ReleaseIfSelf(*this); }
 
 void TextManager::Update() { trashTexts.Trim(GetEngine().GetTime().deltaTime, timePooling); }
 

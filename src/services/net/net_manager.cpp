@@ -17,7 +17,7 @@ struct NetManagerState {
   std::unique_ptr<NetManager> instance;
 };
 
-NetManagerState& State() { return engine::Engine::Current().State<NetManagerState>(); }
+NetManagerState& NetState() { return engine::Engine::Current().State<NetManagerState>(); }
 
 std::string Colored(const std::string& text) {
   return NetManager::kColorOpen + text + NetManager::kColorClose;
@@ -26,12 +26,12 @@ std::string Colored(const std::string& text) {
 }  // namespace
 
 NetManager& NetManager::Instance() {
-  auto& state = State();
+  auto& state = NetState();
   if (!state.instance) state.instance = std::make_unique<NetManager>();
   return *state.instance;
 }
 
-void NetManager::Destroy() { State().instance.reset(); }
+void NetManager::Destroy() { NetState().instance.reset(); }
 
 void NetManager::Start(const std::string& endpoint) {
   engine::Device& device = engine::Engine::Current().Device();

@@ -4,17 +4,17 @@
 
 namespace nubo {
 
-using Instances = engine::Singleton<CameraRect>;
+using CameraRectSingleton = engine::Singleton<CameraRect>;
 
-CameraRect* CameraRect::Instance() { return Instances::Get(); }
+CameraRect* CameraRect::Instance() { return CameraRectSingleton::Get(); }
 
-void CameraRect::OnCreate() { Instances::ClaimNewest(*this); }
+void CameraRect::OnCreate() { CameraRectSingleton::ClaimNewest(*this); }
 
 // A room's camera comes back when the hero re-enters the room; culling must measure that view.
-void CameraRect::OnEnable() { Instances::ClaimNewest(*this); }
+void CameraRect::OnEnable() { CameraRectSingleton::ClaimNewest(*this); }
 
 // Only its own passing clears the instance: a replaced level's camera dies after the new one began.
-void CameraRect::OnDestroy() { Instances::ReleaseIfSelf(*this); }
+void CameraRect::OnDestroy() { CameraRectSingleton::ReleaseIfSelf(*this); }
 
 engine::Camera* CameraRect::Cam() const {
   if (!camLooked) {

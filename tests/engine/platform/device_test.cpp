@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/platform/settings_store.h"
 #include "engine/platform/temp_dir.h"
+#include "support/test_engine.h"
 
 namespace engine {
 namespace {
@@ -16,15 +17,8 @@ namespace {
 using testing::TempDir;
 using testing::WriteFile;
 
-EngineConfig Logic() {
-  EngineConfig config;
-  config.graphics = false;
-  config.audio = false;
-  return config;
-}
-
 TEST(Device, ShippedSettingsNameEveryKeyAndSendNothing) {
-  Engine engine(Logic());
+  Engine engine(testing_support::LogicConfig());
   Device& device = engine.Device();
   const YAML::Node file = YAML::LoadFile(std::string(NUBO_DEFAULT_ASSETS) + "/settings.yaml");
   for (const char* key :
@@ -50,7 +44,7 @@ TEST(Device, SettingsFileOverridesOnlyTheKeysItNames) {
             "accessKey: local-key\n"
             "gameUris: {com.example.nubo: 'http://127.0.0.1:9/'}\n"
             "remoteConfigUrl: http://127.0.0.1:9\n");
-  EngineConfig config = Logic();
+  EngineConfig config = testing_support::LogicConfig();
   config.assetDir = dir / "assets";
   config.settingsFile = dir / "override.yaml";
   Engine engine(config);
@@ -69,7 +63,7 @@ TEST(Device, MissingOrBrokenSettingsFileIsAnError) {
   TempDir dir;
   WriteFile(dir / "broken.yaml", "accessKey: [unclosed\n");
   for (const std::string& file : {dir / "missing.yaml", dir / "broken.yaml"}) {
-    EngineConfig config = Logic();
+    EngineConfig config = testing_support::LogicConfig();
     config.settingsFile = file;
     Engine engine(config);
     EXPECT_EQ(engine.Device().Setting("accessKey"), "");
@@ -80,7 +74,7 @@ TEST(Device, MissingOrBrokenSettingsFileIsAnError) {
 TEST(Device, UniqueIdIsMadeOnceForEachSave) {
   TempDir first, second;
   auto idIn = [](const std::string& save) {
-    EngineConfig config = Logic();
+    EngineConfig config = testing_support::LogicConfig();
     config.saveDir = save;
     Engine engine(config);
     return engine.Device().UniqueId();
@@ -134,7 +128,7 @@ TEST(Device, LanguageRegionAndTimeZoneFromTheSystem) {
       {"C.UTF-8", "UTC", "English", "en", "", "UTC"},
   };
   LocaleEnvironment environment;
-  Engine engine(Logic());
+  Engine engine(testing_support::LogicConfig());
   const Device& device = engine.Device();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang);

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "engine/platform/temp_dir.h"
+#include "support/test_engine.h"
 
 namespace engine {
 namespace {
@@ -15,13 +16,6 @@ namespace {
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-EngineConfig Logic() {
-  EngineConfig config;
-  config.graphics = false;
-  config.audio = false;
-  return config;
-}
 
 TEST(Links, OnlyWebLinksAreOpened) {
   struct Case {
@@ -41,7 +35,7 @@ TEST(Links, OnlyWebLinksAreOpened) {
       {"https://example.com/\n--help", false},
       {"-https://example.com", false},
   };
-  Engine engine(Logic());
+  Engine engine(testing_support::LogicConfig());
   Links& links = engine.Links();
   std::vector<std::string> expected;
   for (const Case& c : cases) {
@@ -59,7 +53,7 @@ TEST(Links, OpenerIsStartedWithTheLinkAsItsArgument) {
   WriteFile(opener, "#!/bin/sh\nprintf '%s|%s' \"$#\" \"$1\" > '" + out + ".tmp' && mv '" + out + ".tmp' '" +
                         out + "'\n");
   chmod(opener.c_str(), 0755);
-  Engine engine(Logic());
+  Engine engine(testing_support::LogicConfig());
   engine.Links().SetOpener(opener);
   const std::string url = "https://example.com/?q=$(touch${IFS}" + dir.Path() + "/pwned);x=`id`&y='1'";
   ASSERT_TRUE(engine.Links().Open(url));

@@ -25,7 +25,6 @@ namespace {
 using engine::Vec2;
 using objects_test::Cell;
 using objects_test::kStartColumn;
-using objects_test::kTile;
 using objects_test::ObjectsRoom;
 
 // Right over the hero's head, with a tile of air between: a jump hits it.
@@ -76,7 +75,8 @@ int CountEnemies(ObjectsRoom& room) {
 TEST(TrickBox, DropBoxShowsItsFaceWhenBumpedThenFallsOnTheHeroUnderIt) {
   ObjectsRoom room;
   Grow(room);
-  auto& box = PlaceTrick<nubo::TrapBox>(room, "prefabs/trick/drop_box", kOverHead + Vec2{0, kTile});
+  auto& box =
+      PlaceTrick<nubo::TrapBox>(room, "prefabs/trick/drop_box", kOverHead + Vec2{0, objects_test::kTile});
   const auto* sprite = box.Find<engine::SpriteRenderer>();
   EXPECT_EQ(sprite->GetSprite()->name, "art/objects#box-plain") << "disguised as a plain box";
 
@@ -114,11 +114,11 @@ TEST(TrickBox, DropBoxHurtsWhenItsTopIsOverTheHerosHeadButNotUnderHisFeet) {
     Grow(room);
     const float height = room.Props().Height();
     const Vec2 nubo = room.nubo->Position();
-    const Vec2 at =
-        c.onTop ? Cell(kStartColumn + 3, 0)
-                : Vec2{nubo.x + room.Props().Width() / 2 + kTile / 2 + 0.3f, nubo.y + height / 2 - 0.2f};
+    const Vec2 at = c.onTop ? Cell(kStartColumn + 3, 0)
+                            : Vec2{nubo.x + room.Props().Width() / 2 + objects_test::kTile / 2 + 0.3f,
+                                   nubo.y + height / 2 - 0.2f};
     PlaceTrick<nubo::TrapBox>(room, "prefabs/trick/drop_box", at);
-    if (c.onTop) room.nubo->SetPosition({at.x, at.y + kTile / 2 + height / 2 + 0.05f});
+    if (c.onTop) room.nubo->SetPosition({at.x, at.y + objects_test::kTile / 2 + height / 2 + 0.05f});
     WalkRight(room, 0.3f);
     room.Seconds(0.5f);
     EXPECT_EQ(Hurt(room), c.hurts) << c.what;
@@ -306,10 +306,10 @@ TEST(TrickFleeBox, KeepsATileOverTheHerosHeadSoThatHisJumpNeverReachesIt) {
     if (i < 8) room.Move().OnInput_Jump();
     room.Frames(1);
     const float head = room.nubo->Position().y + room.Props().Height() / 2;
-    closest = std::min(closest, box->Position().y - kTile / 2 - head);
+    closest = std::min(closest, box->Position().y - objects_test::kTile / 2 - head);
   }
   EXPECT_EQ(box->NumberCoin(), 0) << "never bumped";
-  EXPECT_GT(closest, kTile - 0.25f);
+  EXPECT_GT(closest, objects_test::kTile - 0.25f);
   EXPECT_GT(box->Position().y, kOverHead.y) << "it fled upward";
 }
 

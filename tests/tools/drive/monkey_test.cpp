@@ -9,12 +9,12 @@
 
 namespace {
 
-struct Result {
+struct PlayResult {
   int code;
   std::string out, err;
 };
 
-Result Play(std::uint64_t seed, const std::string& script) {
+PlayResult Play(std::uint64_t seed, const std::string& script) {
   nubo::DriverOptions options;
   options.graphics = false;
   options.seed = seed;
@@ -27,7 +27,7 @@ Result Play(std::uint64_t seed, const std::string& script) {
 
 TEST(Monkey, ASeedReplaysExactlyAndAnotherPlaysOtherwise) {
   const std::string script = "level 3\nmonkey 15\ndump\n";
-  const Result first = Play(7, script), again = Play(7, script), other = Play(8, script);
+  const PlayResult first = Play(7, script), again = Play(7, script), other = Play(8, script);
   ASSERT_EQ(first.code, 0) << first.err;
   EXPECT_EQ(first.out, again.out) << "the same seed gave another game";
   EXPECT_NE(first.out, other.out) << "another seed gave the same game";
@@ -41,7 +41,7 @@ TEST(Monkey, ASliceOfPlayLogsNoErrorAndEndsWithTheWayHome) {
   // Home (whence the monkey wanders through the screens), levels of two worlds and a daily level.
   const Case cases[] = {{11, "frames 1"}, {12, "level 2"}, {13, "level 19"}, {14, "daily 4"}};
   for (const Case& c : cases) {
-    const Result r = Play(c.seed, std::string(c.start) + "\nmonkey 25\nhome\nuntil HomeUI 0\n");
+    const PlayResult r = Play(c.seed, std::string(c.start) + "\nmonkey 25\nhome\nuntil HomeUI 0\n");
     EXPECT_EQ(r.code, 0) << "seed " << c.seed << " from '" << c.start << "': " << r.err;
   }
 }

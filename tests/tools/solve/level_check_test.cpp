@@ -33,7 +33,7 @@
 
 namespace {
 
-constexpr float kTile = 0.68f;
+constexpr float kLevelTile = 0.68f;
 /// The widest screen's view: 21:9 at the game's fixed height.
 constexpr float kWidestView = 2 * nubo::LevelAsset::kViewHalfHeight * 21 / 9;
 /// What a boss arena keeps beyond the view on each side: where its boss is shown before it walks in.
@@ -41,7 +41,7 @@ constexpr float kArenaSpare = 2;
 /// A body may touch the ground it stands on; only this much inside it counts.
 constexpr float kInside = 0.12f;
 /// Ground must lie this close under a rescue point or a pipe exit.
-constexpr float kSafeDrop = 1.5f * kTile;
+constexpr float kSafeDrop = 1.5f * kLevelTile;
 
 /// Where a shipped level starts in the driver, and where its file lies.
 struct Shipped {
@@ -107,7 +107,7 @@ float DropBelow(engine::Physics& physics, engine::Vec2 from) {
 bool HazardBeside(engine::Engine& game, engine::Vec2 at) {
   for (const nubo::TrapControl* trap : game.FindAll<nubo::TrapControl>()) {
     const engine::Vec2 p = trap->Position();
-    if (std::fabs(p.x - at.x) < 1.5f * kTile && std::fabs(p.y - at.y) < 1.5f * kTile) return true;
+    if (std::fabs(p.x - at.x) < 1.5f * kLevelTile && std::fabs(p.y - at.y) < 1.5f * kLevelTile) return true;
   }
   return false;
 }
@@ -138,7 +138,7 @@ void CheckRoute(engine::Engine& game, const std::string& path) {
         }
         // Whoever comes out of a pipe can go on to the goal.
         if (prefab.find("pipe/out") != std::string::npos) {
-          const engine::Vec2 feet{(column + 0.5f) * kTile, (row + 1.72f) * kTile};
+          const engine::Vec2 feet{(column + 0.5f) * kLevelTile, (row + 1.72f) * kLevelTile};
           EXPECT_LT(route.DistanceAt(static_cast<int>(r), feet), nubo::RouteMap::kUnreached)
               << where << ": no way on from this pipe";
         }
@@ -187,11 +187,11 @@ void CheckBuilt(engine::Engine& game) {
     const float centre = intro->BattlePoint();
     const float top = boss->GetObject().Position().y + 1;
     const float floor = top - DropBelow(physics, {centre, top});
-    for (float x = centre - half; x <= centre + half; x += kTile / 2) {
+    for (float x = centre - half; x <= centre + half; x += kLevelTile / 2) {
       EXPECT_NEAR(top - DropBelow(physics, {x, top}), floor, 0.05f)
           << boss->GetObject().Name() << ": the arena's floor is not flat at x " << x;
     }
-    EXPECT_FALSE(GroundIn(physics, {centre - half, floor + 0.1f, 2 * half, 3 * kTile}, nullptr))
+    EXPECT_FALSE(GroundIn(physics, {centre - half, floor + 0.1f, 2 * half, 3 * kLevelTile}, nullptr))
         << boss->GetObject().Name() << ": a wall stands in the arena";
   }
 }

@@ -9,7 +9,7 @@ namespace nubo {
 
 namespace {
 
-using Instances = engine::Singleton<BoxEffectManager>;
+using BoxEffectManagerSingleton = engine::Singleton<BoxEffectManager>;
 
 /// Writes one sprite field of a component by name: how a burst takes the broken box's material.
 class SpriteFieldWriter final : public engine::Fields {
@@ -41,13 +41,13 @@ class SpriteFieldWriter final : public engine::Fields {
 
 }  // namespace
 
-BoxEffectManager* BoxEffectManager::Instance() { return Instances::Get(); }
+BoxEffectManager* BoxEffectManager::Instance() { return BoxEffectManagerSingleton::Get(); }
 
 void BoxEffectManager::OnCreate() {
-  if (Instances::ClaimFirst(*this)) trash.Start(timePooling);
+  if (BoxEffectManagerSingleton::ClaimFirst(*this)) trash.Start(timePooling);
 }
 
-void BoxEffectManager::OnDestroy() { Instances::ReleaseIfSelf(*this); }
+void BoxEffectManager::OnDestroy() { BoxEffectManagerSingleton::ReleaseIfSelf(*this); }
 
 void BoxEffectManager::Update() { trash.Trim(GetEngine().GetTime().deltaTime, timePooling); }
 
