@@ -13,7 +13,6 @@
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
 #include "engine/physics/body_link.h"
-#include "engine/physics/box2d_vec.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
 
@@ -52,6 +51,9 @@ constexpr float kMinMass = 1e-4f;
 constexpr float kLongestRay = 1e4f;
 // Half size of the box around a point looked up in the broad phase, units.
 constexpr float kPointBox = 1e-4f;
+
+b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
+Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
 
 PhysicsLink* LinkOf(const b2Fixture* fixture) {
   // Box2D keeps user data as an integer.

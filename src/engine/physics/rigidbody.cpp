@@ -3,7 +3,6 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/body_link.h"
-#include "engine/physics/box2d_vec.h"
 #include "engine/physics/physics.h"
 
 namespace engine {
@@ -70,7 +69,7 @@ Vec2 Rigidbody::Velocity() const {
 
 void Rigidbody::SetVelocity(Vec2 velocity) {
   velocity_ = velocity;
-  if (body_ && !body_->held) body_->body->SetLinearVelocity(ToB2(velocity));
+  if (body_ && !body_->held) body_->body->SetLinearVelocity(b2Vec2{velocity.x, velocity.y});
 }
 
 float Rigidbody::AngularVelocity() const {
@@ -86,7 +85,7 @@ void Rigidbody::AddForce(Vec2 force) {
   if (!body_) {
     pendingForce_ += force;
   } else if (!body_->held) {
-    body_->body->ApplyForceToCenter(ToB2(force), true);
+    body_->body->ApplyForceToCenter(b2Vec2{force.x, force.y}, true);
   }
 }
 
@@ -94,7 +93,7 @@ void Rigidbody::AddImpulse(Vec2 impulse) {
   if (!body_) {
     if (type_ == BodyType::Dynamic && mass_ > 0) velocity_ += impulse / mass_;
   } else if (!body_->held) {
-    body_->body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
+    body_->body->ApplyLinearImpulseToCenter(b2Vec2{impulse.x, impulse.y}, true);
   }
 }
 
