@@ -75,3 +75,27 @@ TEST(Transform, APositionFollowsEveryMoveUpItsChain) {
 }
 
 }  // namespace
+
+/// Counts the moves it hears of.
+struct MoveCounter : engine::TransformListener {
+  int heard = 0;
+  void TransformChanged(Object& /*object*/) override { ++heard; }
+};
+
+TEST(Transform, AListenerHearsEveryMoveUpItsChainUntilItLeaves) {
+  auto engine = testing_support::MakeLogicEngine();
+  Object& root = engine->CreateObject("Room");
+  Object& child = engine->CreateObject("Tile", &root);
+  MoveCounter counter;
+  child.AddTransformListener(counter);
+  child.SetLocalPosition({1, 0});
+  root.SetLocalRotation(90);
+  child.SetLocalPosition({1, 0});  // where it already is: no move
+  (void)child.Position();
+  EXPECT_EQ(counter.heard, 2);
+  engine->CreateObject("Elsewhere").SetLocalPosition({3, 3});
+  EXPECT_EQ(counter.heard, 2);
+  child.RemoveTransformListener(counter);
+  root.SetLocalPosition({5, 0});
+  EXPECT_EQ(counter.heard, 2);
+}
