@@ -9,10 +9,10 @@
 namespace nubo::Map {
 
 Item::~Item() {
-  if (listening) GetObject().RemoveTransformListener(*this);
+  if (listening) GetObject().RemoveListener(*this);
 }
 
-void Item::TransformChanged(engine::Object& /*object*/) {
+void Item::Moved(engine::Object& /*object*/) {
   if (moved) return;
   moved = true;
   if (TiledControl* tiled = tiledControl.Get()) tiled->ItemMoved(*this);
@@ -46,7 +46,7 @@ void Item::Init(TiledControl& tiled, CameraFollow* camera, float camWidthDiv) {
   defaultPos = Position();
   defaultRect = GetRectRender();
   SetCamWidthDiv(camWidthDiv);
-  GetObject().AddTransformListener(*this);
+  GetObject().AddListener(*this);
   listening = true;
 }
 

@@ -14,7 +14,7 @@ namespace Map {
 
 /// One tile object of a room. It keeps the camera x range within which its sprite is drawn; its
 /// room's grid switches it on and off.
-class Item : public engine::Component, public engine::TransformListener {
+class Item : public engine::Component, public engine::ObjectListener {
  public:
   ~Item() override;
 
@@ -39,8 +39,8 @@ class Item : public engine::Component, public engine::TransformListener {
   void Update_Render();
   /// Moved since it was set up (a platform's tile): its window follows it, so its grid tests it
   /// every frame.
-  bool Moved() const { return moved; }
-  void TransformChanged(engine::Object& object) override;
+  bool HasMoved() const { return moved; }
+  void Moved(engine::Object& object) override;
 
  private:
   mutable engine::Ref<engine::SpriteRenderer> render;

@@ -68,7 +68,7 @@ void TiledControl::InView(float cameraX, F&& visit) {
                              [](const Window& w, float x) { return w.lo < x; });
   for (; at != windows.end() && at->lo <= cameraX; ++at) {
     Map::Item* item = at->item.Get();
-    if (at->hi < cameraX || !item || item->Moved()) continue;
+    if (at->hi < cameraX || !item || item->HasMoved()) continue;
     visit(*item);
     at->seen = culls;
     inView.push_back(static_cast<std::size_t>(at - windows.begin()));
@@ -96,7 +96,7 @@ void TiledControl::Cull() {
   for (std::size_t i : before) {
     Window& w = windows[i];
     Map::Item* item = w.item.Get();
-    if (w.seen != culls && item && !item->Moved()) Test(*item);
+    if (w.seen != culls && item && !item->HasMoved()) Test(*item);
   }
   for (const auto& item : movers)
     if (item) Test(*item);

@@ -343,15 +343,19 @@ void Object::Translate(Vec2 delta) {
 
 std::uint64_t Object::TransformVersion() const { return transformVersion_; }
 
-void Object::AddTransformListener(TransformListener& listener) { transformListeners_.push_back(&listener); }
+void Object::AddListener(ObjectListener& listener) { listeners_.push_back(&listener); }
 
-void Object::RemoveTransformListener(TransformListener& listener) {
-  std::erase(transformListeners_, &listener);
+void Object::RemoveListener(ObjectListener& listener) { std::erase(listeners_, &listener); }
+
+void Object::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  for (ObjectListener* listener : listeners_) listener->LayerChanged(*this);
 }
 
 void Object::TouchTransform() {
   ++transformVersion_;
-  for (TransformListener* listener : transformListeners_) listener->TransformChanged(*this);
+  for (ObjectListener* listener : listeners_) listener->Moved(*this);
   for (const auto& c : children_) c->TouchTransform();
 }
 

@@ -130,12 +130,13 @@ class TextSource {
   virtual std::string DisplayedText() const = 0;
 };
 
-/// Told when an object's transform version changes: it or an ancestor moved. It must not add or
-/// remove listeners of that object while it is told.
-class TransformListener {
+/// Told when an object's transform version changes (it or an ancestor moved) or its own layer does.
+/// It must not add or remove listeners of that object while it is told.
+class ObjectListener {
  public:
-  virtual ~TransformListener() = default;
-  virtual void TransformChanged(Object& object) = 0;
+  virtual ~ObjectListener() = default;
+  virtual void Moved(Object& object) = 0;
+  virtual void LayerChanged(Object& /*object*/) {}
 };
 
 /// A node of the scene: a transform, components and children.
@@ -192,12 +193,13 @@ class Object {
   void Translate(Vec2 delta);
   /// Bumped whenever this object or an ancestor moves; renderers and physics cache on it.
   std::uint64_t TransformVersion() const;
-  /// Those who keep something of this object's place and would rather hear of a move than look.
-  void AddTransformListener(TransformListener& listener);
-  void RemoveTransformListener(TransformListener& listener);
+  /// Those who keep something of this object's place or layer and would rather hear of a change
+  /// than look.
+  void AddListener(ObjectListener& listener);
+  void RemoveListener(ObjectListener& listener);
 
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -258,7 +260,7 @@ class Object {
   std::uint64_t transformVersion_ = 1;
   mutable std::array<float, 6> world_{};
   mutable std::uint64_t worldVersion_ = 0;  // the transform version world_ was worked out for
-  std::vector<TransformListener*> transformListeners_;
+  std::vector<ObjectListener*> listeners_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
