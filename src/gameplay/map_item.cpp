@@ -8,6 +8,16 @@
 
 namespace nubo::Map {
 
+Item::~Item() {
+  if (listening) GetObject().RemoveListener(*this);
+}
+
+void Item::Moved(engine::Object& /*object*/) {
+  if (moved) return;
+  moved = true;
+  if (TiledControl* tiled = tiledControl.Get()) tiled->ItemMoved(*this);
+}
+
 engine::SpriteRenderer* Item::Render() const {
   if (!renderLooked) {
     render = Find<engine::SpriteRenderer>();
@@ -36,6 +46,8 @@ void Item::Init(TiledControl& tiled, CameraFollow* camera, float camWidthDiv) {
   defaultPos = Position();
   defaultRect = GetRectRender();
   SetCamWidthDiv(camWidthDiv);
+  GetObject().AddListener(*this);
+  listening = true;
 }
 
 void Item::SetCamWidthDiv(float camWidthDiv) {

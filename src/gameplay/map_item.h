@@ -12,9 +12,12 @@ class TiledControl;
 
 namespace Map {
 
-/// One tile object of a room. It keeps the camera x range within which its sprite is drawn.
-class Item : public engine::Component {
+/// One tile object of a room. It keeps the camera x range within which its sprite is drawn; its
+/// room's grid switches it on and off.
+class Item : public engine::Component, public engine::ObjectListener {
  public:
+  ~Item() override;
+
   /// Margin in world units past the view's half width before a tile is switched off.
   static constexpr float kCullMargin = 0.1f;
 
@@ -32,8 +35,12 @@ class Item : public engine::Component {
   void SetCamWidthDiv(float camWidthDiv);
   /// The drawn rectangle in world units: lower left corner and size.
   engine::Rect GetRectRender() const;
-  void LateUpdate() override { Update_Render(); }
+  /// Switches the sprite on while the camera is within the window, off otherwise.
   void Update_Render();
+  /// Moved since it was set up (a platform's tile): its window follows it, so its grid tests it
+  /// every frame.
+  bool HasMoved() const { return moved; }
+  void Moved(engine::Object& object) override;
 
  private:
   mutable engine::Ref<engine::SpriteRenderer> render;
@@ -41,6 +48,8 @@ class Item : public engine::Component {
   bool isInit = false;
   bool isRender = false;
   bool renderEnable = false;
+  bool moved = false;
+  bool listening = false;
   engine::Ref<CameraFollow> camFollow;
   engine::Ref<TiledControl> tiledControl;
   engine::Vec2 defaultPos;

@@ -1,6 +1,7 @@
 #pragma once
 /// A room's tile grid: its rectangle and its tile objects.
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -49,11 +50,33 @@ class TiledControl final : public engine::Component {
   void AddItem(Map::Item& item) { items.emplace_back(&item); }
 
   void Init(MapControl& map);
-  /// Before the tiles cull: a view that changed width (a resized window) refits their windows.
+  /// Once the camera has settled for the frame: a view that changed width (a resized window) refits
+  /// the tiles' windows, then the tiles near the camera are switched on and those left off.
   void LateUpdate() override;
+  /// A tile that moved leaves the index for the list tested every frame.
+  void ItemMoved(Map::Item& item) { movers.emplace_back(&item); }
 
  private:
+  /// A tile's camera x range where it was set up; the index keeps them by their lower end.
+  struct Window {
+    float lo = 0, hi = 0;
+    engine::Ref<Map::Item> item;
+    std::uint64_t seen = 0;  // the last cull that found the camera within it
+  };
   float CamWidthDiv() const;
+  void IndexWindows();
+  /// Switches a tile's sprite as the camera decides, while the tile is active.
+  static void Test(Map::Item& item);
+  /// Calls `visit` for each unmoved tile whose window holds the camera, and keeps them in inView.
+  template <class F>
+  void InView(float cameraX, F&& visit);
+  void Cull();
+  std::vector<Window> windows;
+  float widest = 0;                 // the widest window
+  std::vector<std::size_t> inView;  // the windows the last cull found the camera within
+  std::vector<engine::Ref<Map::Item>> movers;
+  std::uint64_t culls = 0;
+  bool indexed = false;  // the index was culled in full since it was made
   engine::Ref<CameraFollow> camera;
   float camWidthDiv = 0;
   std::vector<engine::Ref<Map::Item>> items;

@@ -108,14 +108,16 @@ TEST(LevelRooms, DesignerValuesAreKeptInRange) {
   EXPECT_FLOAT_EQ(l.level->ScoreStar_3(), 0.9f);
 }
 
-/// A room 60 units wide whose camera sees 10 units across, with one tile sprite at `x`.
+/// A room 60 units wide whose camera sees 10 units across, with one tile sprite at `x` (and more
+/// tiles at `others`).
 struct CulledTile {
   std::unique_ptr<engine::Engine> engine = testing_support::MakeLogicEngine();
   CameraFollow* camera = nullptr;
   Map::Item* item = nullptr;
   engine::SpriteRenderer* render = nullptr;
+  std::vector<engine::SpriteRenderer*> renders;  // the first tile's, then the others'
 
-  explicit CulledTile(float x, bool withSprite = true) {
+  explicit CulledTile(float x, bool withSprite = true, std::initializer_list<float> others = {}) {
     engine->Window().Resize(1000, 1000);
     engine::Object& root = engine->CreateObject("Level");
     auto& level = root.Add<LevelControl>();
@@ -128,13 +130,20 @@ struct CulledTile {
     cam.Add<CameraRect>();
     camera = &cam.Add<CameraFollow>();
     room.Fill().cam = camera;
-    engine::Object& tile = engine->CreateObject("Tile", &roomObject);
-    render = &tile.Add<engine::SpriteRenderer>();
-    if (withSprite) render->SetSprite("art/forest#ground-top-0");
-    // The forest tile's pivot is its centre: its rectangle starts at x.
-    tile.SetPosition({x + 0.34f, 2});
-    item = &tile.Add<Map::ItemGround>();
-    tiled.AddItem(*item);
+    std::vector<float> xs{x};
+    xs.insert(xs.end(), others.begin(), others.end());
+    for (float at : xs) {
+      engine::Object& tile = engine->CreateObject("Tile", &roomObject);
+      auto& r = tile.Add<engine::SpriteRenderer>();
+      if (withSprite) r.SetSprite("art/forest#ground-top-0");
+      // The forest tile's pivot is its centre: its rectangle starts at x.
+      tile.SetPosition({at + 0.34f, 2});
+      auto& added = tile.Add<Map::ItemGround>();
+      tiled.AddItem(added);
+      renders.push_back(&r);
+      if (!item) item = &added;
+    }
+    render = renders.front();
     level.Init(nullptr);
     roomObject.SetActive(true);  // the hero is in it
   }
@@ -142,6 +151,13 @@ struct CulledTile {
     camera->SetPosition({x, 6});
     testing_support::RunFrames(*engine, 1);
     return render->Enabled();
+  }
+  /// Which tiles are drawn, in order, with the camera at x.
+  std::vector<bool> DrawnAt(float x) {
+    DrawnWithCameraAt(x);
+    std::vector<bool> out;
+    for (const auto* r : renders) out.push_back(r->Enabled());
+    return out;
   }
 };
 
@@ -163,6 +179,20 @@ TEST(LevelRooms, TilesDrawOnlyWhileTheCameraIsNear) {
   // The window moves with a tile that moves (a platform's).
   t.item->SetPosition(t.item->Position() + engine::Vec2{10, 0});
   EXPECT_TRUE(t.DrawnWithCameraAt(40));
+}
+
+// The room's grid tests only the tiles near the camera, and those it drew the frame before.
+TEST(LevelRooms, OnlyTheTilesNearTheCameraAreDrawnWhereverItGoes) {
+  CulledTile t(20, true, {30, 50, 51});
+  using Drawn = std::vector<bool>;
+  EXPECT_EQ(t.DrawnAt(20), (Drawn{true, false, false, false}));
+  EXPECT_EQ(t.DrawnAt(26), (Drawn{false, true, false, false}));
+  EXPECT_EQ(t.DrawnAt(50.5f), (Drawn{false, false, true, true}));  // a jump
+  EXPECT_EQ(t.DrawnAt(20), (Drawn{true, false, false, false}));
+  // A tile moved into the camera's view is drawn there, and no longer where it was.
+  t.renders[2]->GetObject().SetPosition(t.renders[2]->GetObject().Position() - engine::Vec2{30, 0});
+  EXPECT_EQ(t.DrawnAt(20), (Drawn{true, false, true, false}));
+  EXPECT_EQ(t.DrawnAt(50.5f), (Drawn{false, false, false, true}));
 }
 
 TEST(LevelRooms, ATileWithoutASpriteIsLeftAlone) {

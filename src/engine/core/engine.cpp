@@ -152,12 +152,13 @@ void Engine::Reseed(std::uint64_t seed) {
 
 // ---- The frame
 
-template <class F>
-void Engine::ForEachActive(F&& call) {
-  const std::size_t n = components_.size();
+void Engine::ForEachActive(Component::FrameHook hook, void (Component::*call)()) {
+  // Those added meanwhile wait for the next frame; the list may grow, so it is indexed afresh.
+  const std::vector<Component*>& list = hooked_[hook];
+  const std::size_t n = list.size();
   for (std::size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (c && c->live_ && c->started_) call(*c);
+    Component* c = list[i];
+    if (c && c->live_ && c->started_) (c->*call)();
   }
 }
 
@@ -172,13 +173,13 @@ void Engine::RunFrame(bool draw) {
 
   for (System* s : systems_) s->BeginFrame();
   StartNewComponents();
-  ForEachActive([](Component& c) { c.FixedUpdate(); });
+  ForEachActive(Component::kFixedUpdate, &Component::FixedUpdate);
   if (time_.deltaTime > 0)
     for (System* s : systems_) s->PhysicsStep();
-  ForEachActive([](Component& c) { c.Update(); });
+  ForEachActive(Component::kUpdate, &Component::Update);
   ResumeRoutines(false);
   for (System* s : systems_) s->Animate();
-  ForEachActive([](Component& c) { c.LateUpdate(); });
+  ForEachActive(Component::kLateUpdate, &Component::LateUpdate);
   ResumeRoutines(true);
   DestroyQueued();
   for (System* s : systems_) s->EndFrame();
@@ -337,12 +338,19 @@ void Engine::ClearScene() {
 void Engine::Register(Component& component) {
   component.order_ = components_.size();
   components_.push_back(&component);
+  for (unsigned h = 0; h < Component::kFrameHooks; ++h)
+    if (component.frameHooks_ & (1u << h)) {
+      component.hookOrder_[h] = hooked_[h].size();
+      hooked_[h].push_back(&component);
+    }
 }
 
 void Engine::Unregister(Component& component) {
   if (component.order_ < components_.size() && components_[component.order_] == &component) {
     components_[component.order_] = nullptr;
     ++holes_;
+    for (unsigned h = 0; h < Component::kFrameHooks; ++h)
+      if (component.frameHooks_ & (1u << h)) hooked_[h][component.hookOrder_[h]] = nullptr;
   }
   StopRoutines(component);
 }
@@ -389,6 +397,16 @@ void Engine::Compact() {
         components_[w++] = c;
       }
     components_.resize(w);
+    for (unsigned h = 0; h < Component::kFrameHooks; ++h) {
+      std::vector<Component*>& list = hooked_[h];
+      std::size_t kept = 0;
+      for (Component* c : list)
+        if (c) {
+          c->hookOrder_[h] = kept;
+          list[kept++] = c;
+        }
+      list.resize(kept);
+    }
     holes_ = 0;
   }
   if (routines_->dirty) {

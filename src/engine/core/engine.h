@@ -6,6 +6,7 @@
 /// LateUpdate; routines waiting for the end of the frame; destruction; drawing.
 
 #include <any>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -81,7 +82,7 @@ class ComponentRegistry {
   using Factory = std::function<std::unique_ptr<Component>()>;
   template <class T>
   void Add(const std::string& name) {
-    Register(name, typeid(T), [] { return std::make_unique<T>(); });
+    Register(name, typeid(T), [] { return Component::Make<T>(); });
   }
   void Register(const std::string& name, const std::type_info& type, Factory factory);
   /// Null when the name is unknown.
@@ -191,8 +192,7 @@ class Engine {
  private:
   struct Routines;
   void StartNewComponents();
-  template <class F>
-  void ForEachActive(F&& call);
+  void ForEachActive(Component::FrameHook hook, void (Component::*call)());
   void ResumeRoutines(bool endOfFrame);
   void DestroyQueued();
   void Compact();
@@ -207,6 +207,8 @@ class Engine {
 
   std::vector<std::unique_ptr<Object>> roots_;
   std::vector<Component*> components_;  // in order of creation; null where destroyed
+  // For each frame hook, the components whose class has it, in the same order; null where destroyed.
+  std::array<std::vector<Component*>, Component::kFrameHooks> hooked_;
   std::vector<Ref<Object>> destroyQueue_;
   std::unique_ptr<Routines> routines_;
   std::size_t objectCount_ = 0;

@@ -22,7 +22,7 @@ void Component::SetEnabled(bool enabled) {
   if (!object_ || !object_->ActiveInHierarchy()) return;
   if (enabled && !live_) {
     live_ = true;
-    object_->GetEngine().MarkStartDue();
+    if (!started_) object_->GetEngine().MarkStartDue();
     OnEnable();
   } else if (!enabled && live_) {
     live_ = false;
@@ -182,7 +182,7 @@ void Object::Activate() {
     }
     if (self && activeInHierarchy_ && c.enabled_ && !c.live_) {
       c.live_ = true;
-      engine_->MarkStartDue();
+      if (!c.started_) engine_->MarkStartDue();
       c.OnEnable();
     }
   }
@@ -215,7 +215,7 @@ Component& Object::AddComponent(std::unique_ptr<Component> component) {
     c.OnCreate();
     if (c.enabled_ && activeInHierarchy_ && !c.live_) {
       c.live_ = true;
-      engine_->MarkStartDue();
+      if (!c.started_) engine_->MarkStartDue();
       c.OnEnable();
     }
   }
@@ -343,8 +343,19 @@ void Object::Translate(Vec2 delta) {
 
 std::uint64_t Object::TransformVersion() const { return transformVersion_; }
 
+void Object::AddListener(ObjectListener& listener) { listeners_.push_back(&listener); }
+
+void Object::RemoveListener(ObjectListener& listener) { std::erase(listeners_, &listener); }
+
+void Object::SetLayer(int layer) {
+  if (layer == layer_) return;
+  layer_ = layer;
+  for (ObjectListener* listener : listeners_) listener->LayerChanged(*this);
+}
+
 void Object::TouchTransform() {
   ++transformVersion_;
+  for (ObjectListener* listener : listeners_) listener->Moved(*this);
   for (const auto& c : children_) c->TouchTransform();
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -27,6 +28,29 @@ using RoutineId = std::uint64_t;
 /// A behaviour attached to an object. The engine calls its hooks in order of creation.
 class Component {
  public:
+  /// The hooks that run every frame. A component is called only for those its class overrides.
+  enum FrameHook : unsigned { kFixedUpdate = 0, kUpdate = 1, kLateUpdate = 2, kFrameHooks = 3 };
+  static constexpr unsigned kEveryFrameHook = (1u << kFrameHooks) - 1;
+
+  /// The frame hooks that T or one of its bases between it and Component overrides, as bits.
+  template <class T>
+  static constexpr unsigned FrameHooksOf() {
+    using Empty = void (Component::*)();
+    unsigned hooks = 0;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), Empty>) hooks |= 1u << kFixedUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::Update), Empty>) hooks |= 1u << kUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::LateUpdate), Empty>) hooks |= 1u << kLateUpdate;
+    return hooks;
+  }
+  /// Makes a component that the engine calls only for the frame hooks its class has. One made any
+  /// other way is called for all of them.
+  template <class T, class... Args>
+  static std::unique_ptr<T> Make(Args&&... args) {
+    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    c->frameHooks_ = FrameHooksOf<T>();
+    return c;
+  }
+
   Component() : life_(std::make_shared<const char>(0)) {}
   virtual ~Component() = default;
   Component(const Component&) = delete;
@@ -86,6 +110,8 @@ class Component {
   bool started_ = false;   // Start has run
   bool live_ = false;      // OnEnable has run without a matching OnDisable
   std::size_t order_ = 0;  // position in the engine's creation-ordered list
+  unsigned frameHooks_ = kEveryFrameHook;
+  std::array<std::size_t, kFrameHooks> hookOrder_{};  // position in each hook's list, where it has one
   mutable const std::string* className_ = nullptr;
 };
 
@@ -102,6 +128,15 @@ class TextSource {
   virtual ~TextSource() = default;
   /// The text as displayed (translated and cased), empty when nothing is shown.
   virtual std::string DisplayedText() const = 0;
+};
+
+/// Told when an object's transform version changes (it or an ancestor moved) or its own layer does.
+/// It must not add or remove listeners of that object while it is told.
+class ObjectListener {
+ public:
+  virtual ~ObjectListener() = default;
+  virtual void Moved(Object& object) = 0;
+  virtual void LayerChanged(Object& /*object*/) {}
 };
 
 /// A node of the scene: a transform, components and children.
@@ -158,9 +193,13 @@ class Object {
   void Translate(Vec2 delta);
   /// Bumped whenever this object or an ancestor moves; renderers and physics cache on it.
   std::uint64_t TransformVersion() const;
+  /// Those who keep something of this object's place or layer and would rather hear of a change
+  /// than look.
+  void AddListener(ObjectListener& listener);
+  void RemoveListener(ObjectListener& listener);
 
   int Layer() const { return layer_; }
-  void SetLayer(int layer) { layer_ = layer; }
+  void SetLayer(int layer);
   const std::string& Tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
@@ -184,7 +223,7 @@ class Object {
   }
   template <class T, class... Args>
   T& Add(Args&&... args) {
-    auto c = std::make_unique<T>(std::forward<Args>(args)...);
+    auto c = Component::Make<T>(std::forward<Args>(args)...);
     T& ref = *c;
     AddComponent(std::move(c));
     return ref;
@@ -221,6 +260,7 @@ class Object {
   std::uint64_t transformVersion_ = 1;
   mutable std::array<float, 6> world_{};
   mutable std::uint64_t worldVersion_ = 0;  // the transform version world_ was worked out for
+  std::vector<ObjectListener*> listeners_;
   int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/core/object.h"
 #include "engine/physics/collider.h"
 
 class b2Body;
@@ -13,11 +14,23 @@ class b2Joint;
 
 namespace engine {
 
-class Object;
 class Rigidbody;
+struct PhysicsBody;
+struct PhysicsLink;
+
+/// The bodies and colliders whose objects moved or changed layer since the simulation last looked,
+/// each once. Only they are compared with their objects.
+struct MovedQueue {
+  std::vector<PhysicsBody*> bodies;
+  std::vector<PhysicsLink*> links;
+};
 
 /// One simulated body: a Rigidbody's, or the static body of an object whose colliders have none.
-struct PhysicsBody {
+struct PhysicsBody final : ObjectListener {
+  void Moved(Object& /*object*/) override;
+  MovedQueue* queue = nullptr;
+  std::uint64_t serial = 0;  // order of creation
+  bool queued = false;
   b2Body* body = nullptr;
   Rigidbody* rigidbody = nullptr;  // null for a static object body
   Object* object = nullptr;
@@ -28,7 +41,13 @@ struct PhysicsBody {
 };
 
 /// One collider in the simulation.
-struct PhysicsLink {
+struct PhysicsLink final : ObjectListener {
+  void Moved(Object& /*object*/) override;
+  void LayerChanged(Object& /*object*/) override { Moved(GetObject()); }
+  Object& GetObject() const { return collider->GetObject(); }
+  MovedQueue* queue = nullptr;
+  std::uint64_t serial = 0;  // order of creation
+  bool queued = false;
   Collider* collider = nullptr;
   PhysicsBody* body = nullptr;
   b2Fixture* fixture = nullptr;
@@ -43,5 +62,17 @@ struct PhysicsLink {
   float angle = 0;  // radians
   float radius = 0;
 };
+
+inline void PhysicsBody::Moved(Object& /*object*/) {
+  if (queued) return;
+  queued = true;
+  queue->bodies.push_back(this);
+}
+
+inline void PhysicsLink::Moved(Object& /*object*/) {
+  if (queued) return;
+  queued = true;
+  queue->links.push_back(this);
+}
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/assets/assets.h"
 #include "engine/core/log.h"
@@ -172,6 +173,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
   std::set<PairKey> grownInto;               // solids a resized body overlapped at once; they let it out
   std::map<std::uint64_t, float> grownTops;  // by collider: its top before it grew into something
   std::uint64_t nextId = 1;
+  MovedQueue moved;
+  std::uint64_t nextSerial = 1;  // of bodies and links, in order of creation
 
   /// The object that hears a collider's contacts besides its own: its rigidbody's.
   static Object& BodyObjectOf(const PhysicsLink& link) {
@@ -412,6 +415,9 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     pb.rigidbody = rigidbody;
     pb.object = &object;
     pb.version = object.TransformVersion();
+    pb.queue = &moved;
+    pb.serial = nextSerial++;
+    object.AddListener(pb);
     bodies.push_back(std::move(record));
     return pb;
   }
@@ -419,6 +425,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
   void DeleteBody(PhysicsBody& pb) {
     if (pb.rail) world.DestroyJoint(pb.rail);
     world.DestroyBody(pb.body);
+    pb.object->RemoveListener(pb);
+    if (pb.queued) std::erase(moved.bodies, &pb);
     if (!pb.rigidbody) staticBodies.erase(pb.object);
     std::erase_if(bodies, [&](const auto& b) { return b.get() == &pb; });
   }
@@ -589,6 +597,9 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     def.userData.pointer = reinterpret_cast<uintptr_t>(&link);
     link.fixture = pb->body->CreateFixture(&def);
     link.reshape = false;
+    link.queue = &moved;
+    link.serial = nextSerial++;
+    c.GetObject().AddListener(link);
     c.link_ = &link;
     pb->links.push_back(&link);
     links.push_back(std::move(record));
@@ -601,6 +612,8 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
     EndPairs(c);
     PhysicsBody& pb = *link.body;
     pb.body->DestroyFixture(link.fixture);
+    c.GetObject().RemoveListener(link);
+    if (link.queued) std::erase(moved.links, &link);
     std::erase(pb.links, &link);
     c.link_ = nullptr;
     std::erase_if(links, [&](const auto& l) { return l.get() == &link; });
@@ -652,19 +665,38 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       for (auto& ref : pending)
         if (Collider* c = ref.Get(); c && c->IsActive() && !c->link_) Attach(*c);
     }
-    // Teleports: the object was moved by code since the body last agreed with it.
-    for (const auto& record : bodies) {
-      PhysicsBody& pb = *record;
-      if (pb.object->TransformVersion() == pb.version) continue;
-      pb.body->SetTransform(ToB2(pb.object->Position()), pb.object->WorldRotation() * kDegToRad);
-      pb.version = pb.object->TransformVersion();
-      if (pb.rail) LayRail(pb);
-      for (PhysicsLink* link : pb.links) link->moved = true;
+    // Teleports: the object was moved by code since the body last agreed with it. Only bodies whose
+    // objects moved are looked at, in order of creation.
+    if (!moved.bodies.empty()) {
+      std::vector<PhysicsBody*> changed = std::move(moved.bodies);
+      moved.bodies.clear();
+      std::sort(changed.begin(), changed.end(), BySerial<PhysicsBody>);
+      for (PhysicsBody* record : changed) {
+        PhysicsBody& pb = *record;
+        pb.queued = false;
+        if (pb.object->TransformVersion() == pb.version) continue;
+        pb.body->SetTransform(ToB2(pb.object->Position()), pb.object->WorldRotation() * kDegToRad);
+        pb.version = pb.object->TransformVersion();
+        if (pb.rail) LayRail(pb);
+        for (PhysicsLink* link : pb.links) link->moved = true;
+      }
     }
-    // Resized, re-offset, re-layered or moved within the body.
-    for (const auto& record : links) {
-      PhysicsLink& link = *record;
-      const Object& o = link.collider->GetObject();
+    SyncLinks();
+  }
+
+  /// Resized, re-offset, re-layered or moved within the body: the colliders that changed, in order of
+  /// creation. One that a reshape moves is looked at in the same pass if it comes later, as a pass
+  /// over every collider would; otherwise at the next.
+  void SyncLinks() {
+    if (moved.links.empty()) return;
+    std::vector<PhysicsLink*> changed = std::move(moved.links);
+    moved.links.clear();
+    std::sort(changed.begin(), changed.end(), BySerial<PhysicsLink>);
+    std::vector<PhysicsLink*> later;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+      PhysicsLink& link = *changed[i];
+      link.queued = false;
+      const Object& o = link.GetObject();
       if (o.Layer() != link.layer) {
         link.layer = o.Layer();
         link.fixture->Refilter();
@@ -672,7 +704,22 @@ struct Physics::Impl : b2ContactListener, b2ContactFilter {
       }
       if (!link.reshape && o.TransformVersion() == link.version) continue;
       Reshape(link);
+      for (PhysicsLink* next : std::exchange(moved.links, {})) {
+        if (next->serial <= link.serial) {
+          later.push_back(next);
+          continue;
+        }
+        const auto at = std::upper_bound(changed.begin() + static_cast<std::ptrdiff_t>(i) + 1, changed.end(),
+                                         next, BySerial<PhysicsLink>);
+        changed.insert(at, next);
+      }
     }
+    moved.links = std::move(later);
+  }
+
+  template <class T>
+  static bool BySerial(const T* a, const T* b) {
+    return a->serial < b->serial;
   }
 
   /// Overwrites the shape in place, so that its contacts carry on; a standing body keeps its feet.
@@ -1163,6 +1210,7 @@ void Physics::ColliderChanged(Collider& collider) {
   if (!link) return;
   link->reshape = true;
   link->moved = true;
+  link->Moved(link->GetObject());
   if (link->fixture->IsSensor() != collider.Trigger()) {
     link->fixture->SetSensor(collider.Trigger());
     link->fixture->Refilter();

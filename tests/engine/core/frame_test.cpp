@@ -103,6 +103,51 @@ TEST_F(FrameTest, AComponentThatComesAliveLaterStartsAtTheNextFrame) {
                                               "sleeper.LateUpdate", "late.LateUpdate"}));
 }
 
+/// Has only an Update, in which it makes a recorder on its first frame and destroys another.
+class Spawner : public Component {
+ public:
+  Ref<Object> doomed;
+  bool spawned = false;
+  void Update() override {
+    gCalls.push_back("spawner.Update");
+    if (spawned) return;
+    spawned = true;
+    AddRecorder(GetEngine().CreateObject("New"), "new");
+    if (doomed) doomed->DestroyImmediate();
+  }
+};
+
+/// Has only a LateUpdate.
+class Follower : public Component {
+ public:
+  void LateUpdate() override { gCalls.push_back("follower.LateUpdate"); }
+};
+
+TEST_F(FrameTest, EachHookCallsOnlyTheClassesThatHaveItInOrderOfCreation) {
+  AddRecorder(engine->CreateObject("First"), "first");
+  Object& doomed = engine->CreateObject("Doomed");
+  AddRecorder(doomed, "doomed");
+  engine->CreateObject("Spawner").Add<Spawner>().doomed = &doomed;
+  engine->CreateObject("Follower").Add<Follower>();
+  // Made without its class known, as a prefab loader could: called for every hook.
+  engine->CreateObject("Plain").AddComponent(std::make_unique<Recorder>("plain"));
+  gCalls.clear();
+  engine->RunFrame(false);
+  // The recorder made in Update waits for the next frame; the destroyed one is not called again.
+  EXPECT_EQ(gCalls,
+            (std::vector<std::string>{"first.Start", "doomed.Start", "plain.Start", "first.FixedUpdate",
+                                      "doomed.FixedUpdate", "plain.FixedUpdate", "first.Update",
+                                      "doomed.Update", "spawner.Update", "new.OnCreate", "new.OnEnable",
+                                      "doomed.OnDisable", "doomed.OnDestroy", "plain.Update",
+                                      "first.LateUpdate", "follower.LateUpdate", "plain.LateUpdate"}));
+  gCalls.clear();
+  engine->RunFrame(false);
+  EXPECT_EQ(gCalls, (std::vector<std::string>{"new.Start", "first.FixedUpdate", "plain.FixedUpdate",
+                                              "new.FixedUpdate", "first.Update", "spawner.Update",
+                                              "plain.Update", "new.Update", "first.LateUpdate",
+                                              "follower.LateUpdate", "plain.LateUpdate", "new.LateUpdate"}));
+}
+
 TEST_F(FrameTest, DestroyHappensAtTheEndOfTheFrameAndRefsThenReadEmpty) {
   Object& parent = engine->CreateObject("Turret");
   Object& child = engine->CreateObject("Barrel", &parent);

@@ -75,3 +75,32 @@ TEST(Transform, APositionFollowsEveryMoveUpItsChain) {
 }
 
 }  // namespace
+
+/// Counts the moves and layer changes it hears of.
+struct MoveCounter : engine::ObjectListener {
+  int heard = 0, layers = 0;
+  void Moved(Object& /*object*/) override { ++heard; }
+  void LayerChanged(Object& /*object*/) override { ++layers; }
+};
+
+TEST(Transform, AListenerHearsEveryMoveUpItsChainAndItsOwnLayerUntilItLeaves) {
+  auto engine = testing_support::MakeLogicEngine();
+  Object& root = engine->CreateObject("Room");
+  Object& child = engine->CreateObject("Tile", &root);
+  MoveCounter counter;
+  child.AddListener(counter);
+  child.SetLocalPosition({1, 0});
+  root.SetLocalRotation(90);
+  child.SetLocalPosition({1, 0});  // where it already is: no move
+  (void)child.Position();
+  EXPECT_EQ(counter.heard, 2);
+  root.SetLayer(3);  // only its own layer counts
+  child.SetLayer(2);
+  child.SetLayer(2);
+  EXPECT_EQ(counter.layers, 1);
+  engine->CreateObject("Elsewhere").SetLocalPosition({3, 3});
+  EXPECT_EQ(counter.heard, 2);
+  child.RemoveListener(counter);
+  root.SetLocalPosition({5, 0});
+  EXPECT_EQ(counter.heard, 2);
+}

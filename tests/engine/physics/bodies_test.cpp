@@ -125,6 +125,41 @@ TEST(PhysicsLayers, MatrixAndIgnoredPairs) {
   }
 }
 
+// The world hears of what changes under a body at rest on a block, however the change comes.
+TEST(PhysicsLayers, ABlockThatMovesOrChangesLayerUnderARestingCrateLetsItFall) {
+  struct Case {
+    const char* name;
+    void (*change)(Object& holder, Object& block, int playerLayer);
+  };
+  const Case cases[] = {
+      {"nothing changes", [](Object&, Object&, int) {}},
+      {"what holds the block moves away",
+       [](Object& holder, Object&, int) {
+         holder.SetPosition({10, 0});
+       }},
+      {"the block turns to a layer the crate passes",
+       [](Object&, Object& block, int player) { block.SetLayer(player); }},
+  };
+  for (const Case& c : cases) {
+    Scene s;
+    s.Box({0, -0.5f}, {6, 1}, "ground");
+    Object& holder = s.engine->CreateObject("holder");
+    Object& blockObject = s.engine->CreateObject("block", &holder);
+    blockObject.SetPosition({0, 0.25f});
+    blockObject.Add<BoxCollider>().SetSize({1, 0.5f});
+    Object& crate = s.engine->CreateObject("crate");
+    crate.SetLayer(s.Layer("HeroBullet"));
+    crate.SetPosition({0, 2});
+    crate.Add<Rigidbody>();
+    crate.Add<BoxCollider>().SetSize({0.4f, 0.4f});
+    s.Frames(90);
+    ASSERT_NEAR(crate.Position().y, 0.7f, 0.03f) << c.name;
+    c.change(holder, blockObject, s.Layer("Player"));
+    s.Frames(60);
+    EXPECT_NEAR(crate.Position().y, c.change == cases[0].change ? 0.7f : 0.2f, 0.03f) << c.name;
+  }
+}
+
 TEST(PhysicsBodies, MassStaysWhatItWasSet) {
   // After each change an impulse of 900 still gives a 50 kg body 18 units per second.
   const std::vector<std::pair<const char*, std::function<void(Rigidbody&)>>> changes = {
