@@ -3,9 +3,16 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
 #include <optional>
 #include <set>
+#include <sstream>
+#include <thread>
+#include <unordered_map>
 
 #include "engine/assets/assets.h"
 #include "engine/core/engine.h"
@@ -630,22 +637,99 @@ void Event::Invoke() const {
 
 // ---- Loader
 
+/// A file's text parsed into YAML's tree.
+struct PrefabLoader::Document {
+  YAML::Node node;
+};
+
+/// Prefab files parsed on a worker, each handed to the game's thread when it is first loaded.
+struct PrefabLoader::ReadAheadWork {
+  std::mutex mutex;
+  std::unordered_map<std::string, YAML::Node> parsed;  // by file, relative to the data folder
+  std::unordered_set<std::string> claimed;             // asked for on the game's thread: left alone here
+  std::jthread worker;                                 // last, so that it stops before the rest goes
+
+  /// The parsed text of `file` if the worker has it; the worker will not parse it after this.
+  std::optional<YAML::Node> Take(const std::string& file) {
+    const std::lock_guard lock(mutex);
+    claimed.insert(file);
+    auto it = parsed.find(file);
+    if (it == parsed.end()) return std::nullopt;
+    YAML::Node node = std::move(it->second);
+    parsed.erase(it);
+    return node;
+  }
+
+  /// On the worker: touches only the files and what the mutex guards.
+  void Run(const std::stop_token& stop, const std::string& dataDir, const std::vector<std::string>& folders) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> files;
+    for (const std::string& folder : folders) {
+      std::error_code ec;
+      const fs::path root = fs::path(dataDir) / folder;
+      for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".yaml" && it->is_regular_file(ec))
+          files.push_back(folder + "/" + it->path().lexically_relative(root).generic_string());
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::string& file : files) {
+      if (stop.stop_requested()) return;
+      {
+        const std::lock_guard lock(mutex);
+        if (claimed.contains(file)) continue;
+      }
+      std::ifstream in(fs::path(dataDir) / file, std::ios::binary);
+      std::ostringstream text;
+      text << in.rdbuf();
+      if (!in) continue;
+      YAML::Node node;
+      try {
+        node = YAML::Load(text.str());
+      } catch (const YAML::Exception&) {
+        continue;  // read again where it is loaded, which reports the fault
+      }
+      const std::lock_guard lock(mutex);
+      if (!claimed.contains(file)) parsed.emplace(file, std::move(node));
+    }
+  }
+};
+
+PrefabLoader::PrefabLoader(Engine& engine) : engine_(engine) {}
+PrefabLoader::~PrefabLoader() = default;
+
+void PrefabLoader::ReadAhead(std::vector<std::string> folders) {
+  if (ahead_) return;
+  ahead_ = std::make_unique<ReadAheadWork>();
+  ahead_->worker = std::jthread(
+      [work = ahead_.get(), dataDir = engine_.Assets().DataPath(""),
+       folders = std::move(folders)](const std::stop_token& stop) { work->Run(stop, dataDir, folders); });
+}
+
+void PrefabLoader::WaitForReadAhead() {
+  if (ahead_ && ahead_->worker.joinable()) ahead_->worker.join();
+}
+
 std::shared_ptr<const Prefab> PrefabLoader::Parse(const std::string& text, const std::string& file,
                                                   std::string& error) {
-  YAML::Node doc;
+  Document doc;
   try {
-    doc = YAML::Load(text);
+    doc.node = YAML::Load(text);
   } catch (const YAML::Exception& e) {
     error = fmt::format("{}:{}: malformed YAML: {}", file, e.mark.line + 1, e.msg);
     return nullptr;
   }
+  return FromDocument(doc, file, error);
+}
+
+std::shared_ptr<const Prefab> PrefabLoader::FromDocument(const Document& doc, const std::string& file,
+                                                         std::string& error) {
   auto prefab = std::make_shared<Prefab>();
   prefab->path_ = file;
   std::vector<std::string> stack{file};
   ParseContext ctx{*this, stack, error};
   try {
     prefab->root_->name = file.substr(file.find_last_of('/') + 1);
-    if (!ParseObject(doc, file, *prefab->root_, ctx)) return nullptr;
+    if (!ParseObject(doc.node, file, *prefab->root_, ctx)) return nullptr;
   } catch (const YAML::Exception& e) {
     error = fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg);
     return nullptr;
@@ -656,12 +740,18 @@ std::shared_ptr<const Prefab> PrefabLoader::Parse(const std::string& text, const
 std::shared_ptr<const Prefab> PrefabLoader::Load(const std::string& path, std::string& error) {
   auto& assets = engine_.Assets();
   return assets.Cached<const Prefab>("prefab:" + path, [&]() -> std::shared_ptr<const Prefab> {
-    auto text = assets.ReadData(path + ".yaml", error);
-    if (!text) {
-      error = fmt::format("missing prefab '{}' ({}.yaml)", path, path);
-      return nullptr;
+    const std::string file = path + ".yaml";
+    std::shared_ptr<const Prefab> parsed;
+    if (auto ahead = ahead_ ? ahead_->Take(file) : std::nullopt) {
+      parsed = FromDocument(Document{std::move(*ahead)}, file, error);
+    } else {
+      auto text = assets.ReadData(file, error);
+      if (!text) {
+        error = fmt::format("missing prefab '{}' ({})", path, file);
+        return nullptr;
+      }
+      parsed = Parse(*text, file, error);
     }
-    auto parsed = Parse(*text, path + ".yaml", error);
     if (!parsed) return nullptr;
     auto named = std::const_pointer_cast<Prefab>(parsed);
     named->path_ = path;
