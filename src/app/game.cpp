@@ -32,9 +32,9 @@ std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config) {
 
 void StartGame(engine::Engine& engine) {
   engine.Assets().Prefabs().Instantiate(kFirstScene);
-  // While the title and the home screen show, the prefabs that levels are built of are parsed on a
-  // worker. Only with graphics: a game without them is one thread, which the solver forks.
-  if (engine.Config().graphics) engine.Assets().Prefabs().ReadAhead({"prefabs", "scenes"});
+  // While the title and the home screen show, the prefabs and rigs that levels are built of are
+  // parsed on a worker. Only with graphics: a game without them is one thread, which the solver forks.
+  if (engine.Config().graphics) engine.Assets().StartReadAhead({"prefabs", "scenes", "rigs"});
 }
 
 }  // namespace nubo

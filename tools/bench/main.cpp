@@ -234,8 +234,9 @@ void LoadHeaviestLevel(benchmark::State& state) {
     std::string error;
     driver.Run("frames 1", error);
     driver.Game().Renderer().Draw();  // the home screen, as a player sees it before choosing
-    // A player looks at the home screen for longer than the worker takes to parse the prefabs.
-    driver.Game().Assets().Prefabs().WaitForReadAhead();
+    // A player looks at the title and the home screen for longer than the worker takes to parse
+    // the prefabs and rigs.
+    driver.Game().Assets().WaitForReadAhead();
     state.ResumeTiming();
     auto start = Clock::now();
     double cpuStart = nubo::ThreadCpuMs();

@@ -3,18 +3,12 @@
 #include <yaml-cpp/yaml.h>
 
 #include <fmt/format.h>
-#include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <mutex>
 #include <optional>
 #include <set>
-#include <sstream>
-#include <thread>
-#include <unordered_map>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/read_ahead.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
@@ -642,73 +636,6 @@ struct PrefabLoader::Document {
   YAML::Node node;
 };
 
-/// Prefab files parsed on a worker, each handed to the game's thread when it is first loaded.
-struct PrefabLoader::ReadAheadWork {
-  std::mutex mutex;
-  std::unordered_map<std::string, YAML::Node> parsed;  // by file, relative to the data folder
-  std::unordered_set<std::string> claimed;             // asked for on the game's thread: left alone here
-  std::jthread worker;                                 // last, so that it stops before the rest goes
-
-  /// The parsed text of `file` if the worker has it; the worker will not parse it after this.
-  std::optional<YAML::Node> Take(const std::string& file) {
-    const std::lock_guard lock(mutex);
-    claimed.insert(file);
-    auto it = parsed.find(file);
-    if (it == parsed.end()) return std::nullopt;
-    YAML::Node node = std::move(it->second);
-    parsed.erase(it);
-    return node;
-  }
-
-  /// On the worker: touches only the files and what the mutex guards.
-  void Run(const std::stop_token& stop, const std::string& dataDir, const std::vector<std::string>& folders) {
-    namespace fs = std::filesystem;
-    std::vector<std::string> files;
-    for (const std::string& folder : folders) {
-      std::error_code ec;
-      const fs::path root = fs::path(dataDir) / folder;
-      for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec))
-        if (it->path().extension() == ".yaml" && it->is_regular_file(ec))
-          files.push_back(folder + "/" + it->path().lexically_relative(root).generic_string());
-    }
-    std::sort(files.begin(), files.end());
-    for (const std::string& file : files) {
-      if (stop.stop_requested()) return;
-      {
-        const std::lock_guard lock(mutex);
-        if (claimed.contains(file)) continue;
-      }
-      std::ifstream in(fs::path(dataDir) / file, std::ios::binary);
-      std::ostringstream text;
-      text << in.rdbuf();
-      if (!in) continue;
-      YAML::Node node;
-      try {
-        node = YAML::Load(text.str());
-      } catch (const YAML::Exception&) {
-        continue;  // read again where it is loaded, which reports the fault
-      }
-      const std::lock_guard lock(mutex);
-      if (!claimed.contains(file)) parsed.emplace(file, std::move(node));
-    }
-  }
-};
-
-PrefabLoader::PrefabLoader(Engine& engine) : engine_(engine) {}
-PrefabLoader::~PrefabLoader() = default;
-
-void PrefabLoader::ReadAhead(std::vector<std::string> folders) {
-  if (ahead_) return;
-  ahead_ = std::make_unique<ReadAheadWork>();
-  ahead_->worker = std::jthread(
-      [work = ahead_.get(), dataDir = engine_.Assets().DataPath(""),
-       folders = std::move(folders)](const std::stop_token& stop) { work->Run(stop, dataDir, folders); });
-}
-
-void PrefabLoader::WaitForReadAhead() {
-  if (ahead_ && ahead_->worker.joinable()) ahead_->worker.join();
-}
-
 std::shared_ptr<const Prefab> PrefabLoader::Parse(const std::string& text, const std::string& file,
                                                   std::string& error) {
   Document doc;
@@ -742,8 +669,9 @@ std::shared_ptr<const Prefab> PrefabLoader::Load(const std::string& path, std::s
   return assets.Cached<const Prefab>("prefab:" + path, [&]() -> std::shared_ptr<const Prefab> {
     const std::string file = path + ".yaml";
     std::shared_ptr<const Prefab> parsed;
-    if (auto ahead = ahead_ ? ahead_->Take(file) : std::nullopt) {
-      parsed = FromDocument(Document{std::move(*ahead)}, file, error);
+    ReadAhead* ahead = assets.FilesReadAhead();
+    if (auto node = ahead ? ahead->Take(file) : std::nullopt) {
+      parsed = FromDocument(Document{*node}, file, error);
     } else {
       auto text = assets.ReadData(file, error);
       if (!text) {

@@ -51,10 +51,7 @@ class Prefab final : public Resource {
 /// line.
 class PrefabLoader {
  public:
-  explicit PrefabLoader(Engine& engine);
-  ~PrefabLoader();
-  PrefabLoader(const PrefabLoader&) = delete;
-  PrefabLoader& operator=(const PrefabLoader&) = delete;
+  explicit PrefabLoader(Engine& engine) : engine_(engine) {}
 
   /// The prefab at "prefabs/coin" (file prefabs/coin.yaml); null with `error` set when it is faulty.
   std::shared_ptr<const Prefab> Load(const std::string& path, std::string& error);
@@ -69,14 +66,6 @@ class PrefabLoader {
   /// Load then instantiate; faults are logged as errors.
   Object* Instantiate(const std::string& path, Object* parent = nullptr);
 
-  /// Starts reading and parsing every prefab file under the data `folders` on a worker, so that the
-  /// first load of a level finds its prefabs' text parsed. A prefab loaded before the worker reached
-  /// it is read here as before; one that the worker could not parse is read here again, to report
-  /// its fault. A file parsed ahead is kept as it was then, until it is loaded.
-  void ReadAhead(std::vector<std::string> folders);
-  /// Blocks until the worker started by ReadAhead has read every file (at once when none runs).
-  void WaitForReadAhead();
-
  private:
   /// The prefab's objects, built inactive and without a parent; null with `error` set. The prefabs
   /// that its text fields name ("prefabs/...") are added to `named`.
@@ -88,7 +77,6 @@ class PrefabLoader {
   void Warm(std::vector<std::string> paths);
 
   struct Document;
-  struct ReadAheadWork;
 
   /// The prefab that a file's parsed text describes; null with `error` set when it is faulty.
   std::shared_ptr<const Prefab> FromDocument(const Document& doc, const std::string& file,
@@ -96,7 +84,6 @@ class PrefabLoader {
 
   Engine& engine_;
   std::unordered_set<std::string> warmed_;
-  std::unique_ptr<ReadAheadWork> ahead_;
 };
 
 }  // namespace engine

@@ -336,8 +336,8 @@ TEST(PrefabReadAhead, ParsedPrefabsAreHandedOverOnceAndFaultsStillReported) {
 
   {
     engine::Engine e(config, registry);
-    e.Assets().Prefabs().ReadAhead({"prefabs"});
-    e.Assets().Prefabs().WaitForReadAhead();
+    e.Assets().StartReadAhead({"prefabs"});
+    e.Assets().WaitForReadAhead();
     const auto opened = e.Assets().FileOpens();
     expectWalker(e);
     EXPECT_EQ(e.Assets().FileOpens(), opened);
@@ -346,13 +346,13 @@ TEST(PrefabReadAhead, ParsedPrefabsAreHandedOverOnceAndFaultsStillReported) {
   }
   {
     engine::Engine e(config, registry);
-    e.Assets().Prefabs().ReadAhead({"prefabs", "missing"});
+    e.Assets().StartReadAhead({"prefabs", "missing"});
     expectWalker(e);
     expectBrokenReported(e);
   }
   {
     engine::Engine e(config, registry);
-    e.Assets().Prefabs().ReadAhead({"prefabs"});
+    e.Assets().StartReadAhead({"prefabs"});
   }
   std::filesystem::remove_all(dir);
 }
