@@ -98,6 +98,8 @@ std::shared_ptr<ResourceRequest> Assets::LoadSceneAsync(const std::string& path)
 }
 
 void Assets::EndFrame() {
+  // Files are parsed ahead from the end of the first frame, which they would only slow.
+  if (readAhead_) readAhead_->Begin();
   // Advance by index: finishing a request may start another.
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     ResourceRequest& r = *pending_[i];

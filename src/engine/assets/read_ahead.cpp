@@ -4,12 +4,19 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace engine {
 
 ReadAhead::ReadAhead(std::string dataDir, std::vector<std::string> folders)
-    : worker_([this, dataDir = std::move(dataDir),
-               folders = std::move(folders)](const std::stop_token& stop) { Run(stop, dataDir, folders); }) {}
+    : dataDir_(std::move(dataDir)), folders_(std::move(folders)) {}
+
+void ReadAhead::Begin() {
+  if (worker_.joinable() || folders_.empty()) return;
+  worker_ = std::jthread([this, folders = std::exchange(folders_, {})](const std::stop_token& stop) {
+    Run(stop, dataDir_, folders);
+  });
+}
 
 std::optional<YAML::Node> ReadAhead::Take(const std::string& file) {
   const std::lock_guard lock(mutex_);
@@ -22,6 +29,7 @@ std::optional<YAML::Node> ReadAhead::Take(const std::string& file) {
 }
 
 void ReadAhead::Wait() {
+  Begin();
   if (worker_.joinable()) worker_.join();
 }
 

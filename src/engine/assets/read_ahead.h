@@ -14,12 +14,13 @@
 
 namespace engine {
 
-/// Reads and parses every .yaml file under some data folders on a worker. The game's thread takes
-/// each parsed file once; a file it asks for before the worker reached it is left to the asker, and
-/// one that does not parse is left too, so that the reader that loads it reports its fault.
+/// Reads and parses every .yaml file under some data folders on a worker, from the end of the frame
+/// it was asked for in (see Assets::EndFrame). The game's thread takes each parsed file once; a file
+/// it asks for before the worker reached it is left to the asker, and one that does not parse is
+/// left too, so that the reader that loads it reports its fault.
 class ReadAhead {
  public:
-  /// Starts at once; the files are read as they are then.
+  /// Nothing is read until Begin.
   ReadAhead(std::string dataDir, std::vector<std::string> folders);
   /// Stops the worker between two files and waits for it.
   ~ReadAhead() = default;
@@ -29,12 +30,16 @@ class ReadAhead {
   /// The parsed text of `file` (relative to the data folder) if the worker has it; after this the
   /// worker leaves that file alone.
   std::optional<YAML::Node> Take(const std::string& file);
-  /// Blocks until the worker has read every file.
+  /// Starts the worker, once; the files are read as they are then.
+  void Begin();
+  /// Blocks until the worker has read every file (starting it if it was not).
   void Wait();
 
  private:
   void Run(const std::stop_token& stop, const std::string& dataDir, const std::vector<std::string>& folders);
 
+  std::string dataDir_;
+  std::vector<std::string> folders_;
   std::mutex mutex_;
   std::unordered_map<std::string, YAML::Node> parsed_;  // guarded by mutex_
   std::unordered_set<std::string> claimed_;             // guarded by mutex_

@@ -347,12 +347,14 @@ TEST(PrefabReadAhead, ParsedPrefabsAreHandedOverOnceAndFaultsStillReported) {
   {
     engine::Engine e(config, registry);
     e.Assets().StartReadAhead({"prefabs", "missing"});
+    e.RunFrame(false);  // the worker starts as the frame ends
     expectWalker(e);
     expectBrokenReported(e);
   }
   {
     engine::Engine e(config, registry);
     e.Assets().StartReadAhead({"prefabs"});
+    e.RunFrame(false);
   }
   std::filesystem::remove_all(dir);
 }
