@@ -30,6 +30,11 @@ std::unique_ptr<engine::Engine> MakeEngine(engine::EngineConfig config) {
   return engine;
 }
 
-void StartGame(engine::Engine& engine) { engine.Assets().Prefabs().Instantiate(kFirstScene); }
+void StartGame(engine::Engine& engine) {
+  engine.Assets().Prefabs().Instantiate(kFirstScene);
+  // While the title and the home screen show, the prefabs and rigs that levels are built of are
+  // parsed on a worker. Only with graphics: a game without them is one thread, which the solver forks.
+  if (engine.Config().graphics) engine.Assets().StartReadAhead({"prefabs", "scenes", "rigs"});
+}
 
 }  // namespace nubo

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/read_ahead.h"
 #include "engine/render/renderer.h"
 
 namespace engine {
@@ -319,10 +320,14 @@ const RigAnimation* Rig::FindAnimation(const std::string& name) const {
   return nullptr;
 }
 
-std::shared_ptr<Rig> ParseRig(const std::string& path, const std::string& yaml, const SvgReader& svgs,
-                              std::string& error) {
+namespace {
+
+/// A rig from YAML that `parse` gives (the text parsed here, or parsed ahead); null with `error`.
+template <class Parse>
+std::shared_ptr<Rig> ReadRig(const std::string& path, const Parse& parse, const SvgReader& svgs,
+                             std::string& error) {
   try {
-    return Reader(path, svgs).Read(YAML::Load(yaml));
+    return Reader(path, svgs).Read(parse());
   } catch (const RigError& e) {
     error = fmt::format("{}: {}", path, e.text);
   } catch (const YAML::Exception& e) {
@@ -331,17 +336,32 @@ std::shared_ptr<Rig> ParseRig(const std::string& path, const std::string& yaml, 
   return nullptr;
 }
 
+}  // namespace
+
+std::shared_ptr<Rig> ParseRig(const std::string& path, const std::string& yaml, const SvgReader& svgs,
+                              std::string& error) {
+  return ReadRig(
+      path, [&yaml] { return YAML::Load(yaml); }, svgs, error);
+}
+
 std::shared_ptr<const Rig> LoadRig(Assets& assets, const std::string& path, std::string& error) {
   const std::string file = RigFile(path);
   return assets.Cached<const Rig>(file, [&]() -> std::shared_ptr<const Rig> {
-    const auto text = assets.ReadData(file, error);
-    if (!text) return nullptr;
     const SvgReader svgs = [&assets](const std::string& art, std::string& out, std::string& why) {
       const auto svg = assets.ReadData(art + ".svg", why);
       if (svg) out = *svg;
       return svg.has_value();
     };
-    auto rig = ParseRig(file, *text, svgs, error);
+    std::shared_ptr<Rig> rig;
+    ReadAhead* ahead = assets.FilesReadAhead();
+    if (auto node = ahead ? ahead->Take(file) : std::nullopt) {
+      rig = ReadRig(
+          file, [&node] { return *node; }, svgs, error);
+    } else {
+      const auto text = assets.ReadData(file, error);
+      if (!text) return nullptr;
+      rig = ParseRig(file, *text, svgs, error);
+    }
     // Its art is read with it, at load, and not at its first drawing, which may come in play (a
     // creep that sleeps until the camera comes near). A missing sprite is told when it is drawn.
     if (rig && Engine::HasCurrent())

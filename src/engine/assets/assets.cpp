@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/assets/read_ahead.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -24,6 +25,14 @@ std::optional<std::string> ReadFile(const std::string& path, std::string& error)
 Assets::Assets(Engine& engine, const EngineConfig& config)
     : engine_(engine), dataDir_(config.assetDir), bakedDir_(config.bakedDir), prefabs_(engine) {}
 Assets::~Assets() = default;
+
+void Assets::StartReadAhead(std::vector<std::string> folders) {
+  if (!readAhead_) readAhead_ = std::make_unique<engine::ReadAhead>(dataDir_, std::move(folders));
+}
+
+void Assets::WaitForReadAhead() {
+  if (readAhead_) readAhead_->Wait();
+}
 
 std::string Assets::DataPath(const std::string& relative) const { return dataDir_ + "/" + relative; }
 std::string Assets::BakedPath(const std::string& relative) const { return bakedDir_ + "/" + relative; }
@@ -89,6 +98,8 @@ std::shared_ptr<ResourceRequest> Assets::LoadSceneAsync(const std::string& path)
 }
 
 void Assets::EndFrame() {
+  // Files are parsed ahead from the end of the first frame, which they would only slow.
+  if (readAhead_) readAhead_->Begin();
   // Advance by index: finishing a request may start another.
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     ResourceRequest& r = *pending_[i];

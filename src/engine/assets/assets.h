@@ -18,6 +18,8 @@
 
 namespace engine {
 
+class ReadAhead;
+
 class Assets : public System {
  public:
   Assets(Engine& engine, const EngineConfig& config);
@@ -40,6 +42,16 @@ class Assets : public System {
 
   /// Prefabs (and scenes, which are prefabs) by path.
   PrefabLoader& Prefabs() { return prefabs_; }
+
+  /// Asks for every data file under `folders` to be read and parsed on a worker, from the end of
+  /// the current frame (so the first frame is not slowed by it), so that the first load of a level
+  /// finds the prefabs and rigs it is built of parsed. What is loaded before the worker reaches it
+  /// is read as before. A file parsed ahead is kept as it was then until loaded.
+  void StartReadAhead(std::vector<std::string> folders);
+  /// Blocks until that worker has read every file (at once when none runs).
+  void WaitForReadAhead();
+  /// The files parsed ahead, for the readers that take them; null when none were asked for.
+  engine::ReadAhead* FilesReadAhead() { return readAhead_.get(); }
 
   /// How resources under a path prefix are loaded ("Level/" for levels); anything else is a prefab.
   using ResourceLoader =
@@ -75,6 +87,7 @@ class Assets : public System {
   Engine& engine_;
   std::string dataDir_, bakedDir_;
   PrefabLoader prefabs_;
+  std::unique_ptr<engine::ReadAhead> readAhead_;
   std::vector<std::pair<std::string, ResourceLoader>> loaders_;
   std::vector<std::shared_ptr<ResourceRequest>> pending_;
   std::vector<std::shared_ptr<ResourceRequest>> pendingScenes_;

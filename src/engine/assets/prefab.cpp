@@ -8,6 +8,7 @@
 #include <set>
 
 #include "engine/assets/assets.h"
+#include "engine/assets/read_ahead.h"
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
@@ -630,22 +631,32 @@ void Event::Invoke() const {
 
 // ---- Loader
 
+/// A file's text parsed into YAML's tree.
+struct PrefabLoader::Document {
+  YAML::Node node;
+};
+
 std::shared_ptr<const Prefab> PrefabLoader::Parse(const std::string& text, const std::string& file,
                                                   std::string& error) {
-  YAML::Node doc;
+  Document doc;
   try {
-    doc = YAML::Load(text);
+    doc.node = YAML::Load(text);
   } catch (const YAML::Exception& e) {
     error = fmt::format("{}:{}: malformed YAML: {}", file, e.mark.line + 1, e.msg);
     return nullptr;
   }
+  return FromDocument(doc, file, error);
+}
+
+std::shared_ptr<const Prefab> PrefabLoader::FromDocument(const Document& doc, const std::string& file,
+                                                         std::string& error) {
   auto prefab = std::make_shared<Prefab>();
   prefab->path_ = file;
   std::vector<std::string> stack{file};
   ParseContext ctx{*this, stack, error};
   try {
     prefab->root_->name = file.substr(file.find_last_of('/') + 1);
-    if (!ParseObject(doc, file, *prefab->root_, ctx)) return nullptr;
+    if (!ParseObject(doc.node, file, *prefab->root_, ctx)) return nullptr;
   } catch (const YAML::Exception& e) {
     error = fmt::format("{}:{}: {}", file, e.mark.line + 1, e.msg);
     return nullptr;
@@ -656,12 +667,19 @@ std::shared_ptr<const Prefab> PrefabLoader::Parse(const std::string& text, const
 std::shared_ptr<const Prefab> PrefabLoader::Load(const std::string& path, std::string& error) {
   auto& assets = engine_.Assets();
   return assets.Cached<const Prefab>("prefab:" + path, [&]() -> std::shared_ptr<const Prefab> {
-    auto text = assets.ReadData(path + ".yaml", error);
-    if (!text) {
-      error = fmt::format("missing prefab '{}' ({}.yaml)", path, path);
-      return nullptr;
+    const std::string file = path + ".yaml";
+    std::shared_ptr<const Prefab> parsed;
+    ReadAhead* ahead = assets.FilesReadAhead();
+    if (auto node = ahead ? ahead->Take(file) : std::nullopt) {
+      parsed = FromDocument(Document{*node}, file, error);
+    } else {
+      auto text = assets.ReadData(file, error);
+      if (!text) {
+        error = fmt::format("missing prefab '{}' ({})", path, file);
+        return nullptr;
+      }
+      parsed = Parse(*text, file, error);
     }
-    auto parsed = Parse(*text, path + ".yaml", error);
     if (!parsed) return nullptr;
     auto named = std::const_pointer_cast<Prefab>(parsed);
     named->path_ = path;

@@ -76,6 +76,12 @@ class PrefabLoader {
   /// reported where it is used.
   void Warm(std::vector<std::string> paths);
 
+  struct Document;
+
+  /// The prefab that a file's parsed text describes; null with `error` set when it is faulty.
+  std::shared_ptr<const Prefab> FromDocument(const Document& doc, const std::string& file,
+                                             std::string& error);
+
   Engine& engine_;
   std::unordered_set<std::string> warmed_;
 };

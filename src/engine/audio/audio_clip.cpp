@@ -23,7 +23,7 @@ constexpr std::size_t kGranuleAt = 6;
 constexpr std::size_t kSegmentsAt = 26;
 constexpr unsigned char kLastPage = 0x04;  // flag of a stream's last page
 // The largest page: its header and 255 segments of 255 bytes.
-constexpr std::size_t kLargestPage = kPageHeader + 255 + 255 * 255;
+constexpr std::size_t kLargestPage = kPageHeader + 255 + std::size_t{255} * 255;
 // Vorbis's first packet: type 1, "vorbis", version (4 bytes), channels (1), sample rate (4).
 constexpr std::string_view kIdentification = "\x01vorbis";
 constexpr std::size_t kRateAt = 12;

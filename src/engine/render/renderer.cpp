@@ -91,7 +91,7 @@ struct DecodedPage {
 
 /// Reads and decodes one page. Touches nothing but its own file and surface, so that pages decode
 /// side by side on workers while the level goes on building.
-DecodedPage DecodePage(std::string path) {
+DecodedPage DecodePage(const std::string& path) {
   DecodedPage page;
   // Converted only when the file is not already in the device's layout (a page is 16 MB).
   page.surface.reset(IMG_Load(path.c_str()));

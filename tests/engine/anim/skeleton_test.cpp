@@ -4,10 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "engine/anim/bone_follower.h"
+#include "engine/anim/rig.h"
 #include "engine/anim/rig_fixture.h"
 #include "engine/anim/ui_skeleton.h"
 #include "engine/assets/assets.h"
@@ -213,6 +215,42 @@ TEST(SkeletonArt, ARigsAtlasIsReadWithTheRig) {
     }
   }
   EXPECT_EQ(engine->Assets().FileOpens(), opened);
+}
+
+}  // namespace
+
+namespace {
+
+// A rig parsed ahead on a worker is the same rig as one read at its load, and its load then opens
+// one file fewer: the rig's own (its art is read as before).
+TEST(SkeletonArt, ARigParsedAheadIsTheRigReadAtLoad) {
+  const auto load = [](bool ahead, std::uint64_t& opened) {
+    auto engine = testing_support::MakeLogicEngine();
+    if (ahead) {
+      engine->Assets().StartReadAhead({"rigs"});
+      engine->Assets().WaitForReadAhead();
+    }
+    const auto before = engine->Assets().FileOpens();
+    std::string error;
+    auto rig = engine::LoadRig(engine->Assets(), "rigs/crab", error);
+    EXPECT_NE(rig, nullptr) << error;
+    opened = engine->Assets().FileOpens() - before;
+    return rig;
+  };
+  std::uint64_t openedAtLoad = 0, openedAhead = 0;
+  const auto atLoad = load(false, openedAtLoad);
+  const auto ahead = load(true, openedAhead);
+  ASSERT_TRUE(atLoad && ahead);
+  EXPECT_EQ(openedAhead + 1, openedAtLoad);
+  ASSERT_EQ(ahead->bones.size(), atLoad->bones.size());
+  for (std::size_t i = 0; i < ahead->bones.size(); ++i)
+    EXPECT_EQ(ahead->bones[i].name, atLoad->bones[i].name);
+  ASSERT_EQ(ahead->parts.size(), atLoad->parts.size());
+  for (std::size_t i = 0; i < ahead->parts.size(); ++i)
+    EXPECT_EQ(ahead->parts[i].sprite, atLoad->parts[i].sprite);
+  ASSERT_EQ(ahead->animations.size(), atLoad->animations.size());
+  for (std::size_t i = 0; i < ahead->animations.size(); ++i)
+    EXPECT_EQ(ahead->animations[i].name, atLoad->animations[i].name);
 }
 
 }  // namespace

@@ -307,3 +307,54 @@ TEST(PrefabWarming, TemplatesNamedInFieldsAreReadWithTheirOwner) {
 }
 
 }  // namespace
+
+// Prefabs parsed ahead on a worker build the same objects as prefabs read at first load, and a
+// load that finds its file parsed opens none. A file the worker could not parse is read again where
+// it is loaded, so that its fault is reported with its line; and a load that comes before the worker
+// reaches its file, or an engine that goes while the worker runs, is no trouble.
+TEST(PrefabReadAhead, ParsedPrefabsAreHandedOverOnceAndFaultsStillReported) {
+  const std::string dir = testing_support::TempFolder("read-ahead");
+  std::filesystem::create_directories(dir + "/prefabs/creep");
+  std::ofstream(dir + "/prefabs/base.yaml") << "components: {Sample: {count: 7, label: base}}\n";
+  std::ofstream(dir + "/prefabs/creep/walker.yaml")
+      << "extends: prefabs/base\ncomponents: {Sample: {label: walker}}\n";
+  std::ofstream(dir + "/prefabs/broken.yaml") << "components:\n  Sample: {count: [1\n";
+  auto config = testing_support::LogicConfig();
+  config.assetDir = dir;
+  const auto registry = [](engine::ComponentRegistry& r) { r.Add<Sample>("Sample"); };
+  const auto expectWalker = [](engine::Engine& e) {
+    Object* walker = e.Assets().Prefabs().Instantiate("prefabs/creep/walker");
+    ASSERT_NE(walker, nullptr);
+    EXPECT_EQ(walker->Find<Sample>()->count, 7);
+    EXPECT_EQ(walker->Find<Sample>()->label, "walker");
+  };
+  const auto expectBrokenReported = [](engine::Engine& e) {
+    std::string error;
+    EXPECT_EQ(e.Assets().Prefabs().Load("prefabs/broken", error), nullptr);
+    EXPECT_NE(error.find("prefabs/broken.yaml:3: malformed YAML"), std::string::npos) << error;
+  };
+
+  {
+    engine::Engine e(config, registry);
+    e.Assets().StartReadAhead({"prefabs"});
+    e.Assets().WaitForReadAhead();
+    const auto opened = e.Assets().FileOpens();
+    expectWalker(e);
+    EXPECT_EQ(e.Assets().FileOpens(), opened);
+    expectBrokenReported(e);
+    EXPECT_EQ(e.Assets().FileOpens(), opened + 1);
+  }
+  {
+    engine::Engine e(config, registry);
+    e.Assets().StartReadAhead({"prefabs", "missing"});
+    e.RunFrame(false);  // the worker starts as the frame ends
+    expectWalker(e);
+    expectBrokenReported(e);
+  }
+  {
+    engine::Engine e(config, registry);
+    e.Assets().StartReadAhead({"prefabs"});
+    e.RunFrame(false);
+  }
+  std::filesystem::remove_all(dir);
+}
