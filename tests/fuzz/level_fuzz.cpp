@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <system_error>
 
 #include "app/game.h"
 #include "engine/assets/assets.h"
@@ -19,22 +20,32 @@ namespace fs = std::filesystem;
 
 constexpr const char* kLevel = "Level/Fuzz/1_Lv";
 
-/// The shipped assets, seen through links, with one level folder of the fuzzer's own.
-std::string AssetDir() {
-  const fs::path shipped = NUBO_DEFAULT_ASSETS;
-  const fs::path dir = fs::temp_directory_path() / ("nubo-level-fuzz-" + std::to_string(getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir / "Level/Fuzz");
-  for (const auto& entry : fs::directory_iterator(shipped))
-    if (entry.path().filename() != "Level") fs::create_symlink(entry.path(), dir / entry.path().filename());
-  fs::create_symlink(shipped / "Level/legend.yaml", dir / "Level/legend.yaml");
-  return dir.string();
-}
+/// The shipped assets, seen through links, with one level folder of the fuzzer's own; the folder
+/// goes when the process ends.
+struct AssetDir {
+  AssetDir() {
+    const fs::path shipped = NUBO_DEFAULT_ASSETS;
+    fs::remove_all(path);
+    fs::create_directories(path / "Level/Fuzz");
+    for (const auto& entry : fs::directory_iterator(shipped))
+      if (entry.path().filename() != "Level")
+        fs::create_symlink(entry.path(), path / entry.path().filename());
+    fs::create_symlink(shipped / "Level/legend.yaml", path / "Level/legend.yaml");
+  }
+  AssetDir(const AssetDir&) = delete;
+  AssetDir& operator=(const AssetDir&) = delete;
+  ~AssetDir() {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+  }
+  const fs::path path = fs::temp_directory_path() / ("nubo-level-fuzz-" + std::to_string(getpid()));
+};
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static const std::string dir = AssetDir();
+  static const AssetDir assets;
+  const std::string dir = assets.path.string();
   std::ofstream(dir + "/" + kLevel + ".yaml", std::ios::binary | std::ios::trunc)
       .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   // A new launch for each file: the game reads a level once and keeps it.

@@ -3,8 +3,11 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <system_error>
 
 #include <gtest/gtest.h>
 
@@ -31,10 +34,32 @@ inline std::unique_ptr<engine::Engine> MakeLogicEngine(
   return engine;
 }
 
+/// The folders handed out by TempFolder, removed with everything in them when the test process ends,
+/// so that no run leaves files behind.
+class TempFolders {
+ public:
+  TempFolders() = default;
+  TempFolders(const TempFolders&) = delete;
+  TempFolders& operator=(const TempFolders&) = delete;
+  ~TempFolders() {
+    for (const std::string& folder : folders_) {
+      std::error_code ignored;
+      std::filesystem::remove_all(folder, ignored);
+    }
+  }
+  void Add(const std::string& folder) { folders_.insert(folder); }
+
+ private:
+  std::set<std::string> folders_;
+};
+
 /// A folder for one test's files. Tests run as parallel processes, and several checkouts may share the
-/// temporary folder, so the name carries the process id.
+/// temporary folder, so the name carries the process id. It goes when the process ends.
 inline std::string TempFolder(const std::string& name) {
-  return ::testing::TempDir() + "/nubo-" + std::to_string(getpid()) + "-" + name;
+  static TempFolders folders;
+  std::string folder = ::testing::TempDir() + "/nubo-" + std::to_string(getpid()) + "-" + name;
+  folders.Add(folder);
+  return folder;
 }
 
 inline void RunFrames(engine::Engine& engine, int frames) {
