@@ -133,20 +133,29 @@ void PlayEveryLevel(benchmark::State& state) {
 }
 BENCHMARK(PlayEveryLevel)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+/// Plays `lines` and reports its frames of play: their sum as the iteration's time, the per-frame
+/// counters and the most objects alive. False, with the benchmark skipped, when the play failed.
+bool PlayFrames(benchmark::State& state, nubo::Driver& driver, const std::vector<std::string>& lines,
+                nubo::PlayResult& result) {
+  result = nubo::Play(driver, lines);
+  if (!result.ok) {
+    state.SkipWithError(result.error.c_str());
+    return false;
+  }
+  state.SetIterationTime(Sum(result.playMs) / 1000);
+  SetFrameCounters(state, result.playMs, result.playCpuMs);
+  state.counters["objects"] = static_cast<double>(result.maxObjects);
+  return true;
+}
+
 /// One frame without drawing, over the heaviest level's proven run. The time is the play's frames
 /// alone; the counters are per frame.
 void FrameOfHeaviestLevel(benchmark::State& state) {
   const auto lines = HeaviestRun();
   for (auto _ : state) {
     nubo::Driver driver(Options(false));
-    const auto result = nubo::Play(driver, lines);
-    if (!result.ok) {
-      state.SkipWithError(result.error.c_str());
-      return;
-    }
-    state.SetIterationTime(Sum(result.playMs) / 1000);
-    SetFrameCounters(state, result.playMs, result.playCpuMs);
-    state.counters["objects"] = static_cast<double>(result.maxObjects);
+    nubo::PlayResult result;
+    if (!PlayFrames(state, driver, lines, result)) return;
     SetStalls(state, result.stalls);
   }
 }
@@ -162,14 +171,8 @@ void FrameOfLongLevel(benchmark::State& state) {
     auto options = Options(false);
     options.assetDir = assets.Dir().string();
     nubo::Driver driver(options);
-    const auto result = nubo::Play(driver, lines);
-    if (!result.ok) {
-      state.SkipWithError(result.error.c_str());
-      return;
-    }
-    state.SetIterationTime(Sum(result.playMs) / 1000);
-    SetFrameCounters(state, result.playMs, result.playCpuMs);
-    state.counters["objects"] = static_cast<double>(result.maxObjects);
+    nubo::PlayResult result;
+    if (!PlayFrames(state, driver, lines, result)) return;
     state.counters["columnsBefore"] = assets.ColumnsBefore();
     state.counters["columnsAfter"] = assets.ColumnsAfter();
     state.counters["loadMs"] = result.loadMs;
