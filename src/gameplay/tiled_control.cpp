@@ -90,10 +90,10 @@ void TiledControl::Cull() {
   }
   // A tile that has not moved is drawn only while the camera is within its window; those that held
   // it last time are tested again, to be switched off.
-  std::vector<std::size_t> before = std::move(inView);
+  inViewBefore.swap(inView);
   inView.clear();
   InView(view->Position().x, Test);
-  for (std::size_t i : before) {
+  for (std::size_t i : inViewBefore) {
     Window& w = windows[i];
     Map::Item* item = w.item.Get();
     if (w.seen != culls && item && !item->HasMoved()) Test(*item);

@@ -72,8 +72,9 @@ class TiledControl final : public engine::Component {
   void InView(float cameraX, F&& visit);
   void Cull();
   std::vector<Window> windows;
-  float widest = 0;                 // the widest window
-  std::vector<std::size_t> inView;  // the windows the last cull found the camera within
+  float widest = 0;                       // the widest window
+  std::vector<std::size_t> inView;        // the windows the last cull found the camera within
+  std::vector<std::size_t> inViewBefore;  // the cull before that, kept so that no frame allocates
   std::vector<engine::Ref<Map::Item>> movers;
   std::uint64_t culls = 0;
   bool indexed = false;  // the index was culled in full since it was made
