@@ -35,6 +35,9 @@ void StartGame(engine::Engine& engine) {
   // While the title and the home screen show, the prefabs and rigs that levels are built of are
   // parsed on a worker. Only with graphics: a game without them is one thread, which the solver forks.
   if (engine.Config().graphics) engine.Assets().StartReadAhead({"prefabs", "scenes", "rigs"});
+  // Behind the title, what every level is played among (its screens, their art and sounds) is made
+  // ready, a piece a frame, so that a level that is chosen builds only itself.
+  engine.Assets().WarmAhead(kPlayScene);
 }
 
 }  // namespace nubo

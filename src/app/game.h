@@ -17,5 +17,7 @@ void StartGame(engine::Engine& engine);
 
 /// The first scene the game opens.
 inline constexpr const char* kFirstScene = "scenes/intro";
+/// The scene that every level is played in.
+inline constexpr const char* kPlayScene = "scenes/gameplay";
 
 }  // namespace nubo

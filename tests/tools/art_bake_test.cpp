@@ -281,7 +281,10 @@ TEST_F(ArtBake, OverflowGoesToMorePagesAndAShrunkBakeDropsThem) {
   ASSERT_EQ(Bake(svg, dir / "out").exitCode, 0);
   index = Index(dir / "out", "big");
   EXPECT_EQ(index["pages"], json::array({"big-0.png"}));
-  EXPECT_EQ(Load(dir / "out" / "big-0.png").w, 256) << "the smallest page that holds both";
+  const Image page = Load(dir / "out" / "big-0.png");
+  // Packed into the smallest square that holds both (256), then cut to them with their edges.
+  EXPECT_EQ(page.w, 208);
+  EXPECT_EQ(page.h, 104);
   EXPECT_FALSE(fs::exists(dir / "out" / "big-1.png"));
   EXPECT_FALSE(fs::exists(dir / "out" / "big-2.png"));
 }

@@ -14,9 +14,13 @@ namespace {
 
 // Each sprite's edge pixels are repeated this far outward, so filtering never reads a neighbour.
 constexpr int kExtrude = 2;
-// Pages are square powers of two up to this size, which every target's GPU takes.
+// Parts are packed into a square power of two up to this size, which every target's GPU takes; the
+// page is then cut to what was packed (a multiple of kPageStep each way), as a texture without
+// mipmaps may be any size. A level's pages are a quarter smaller for it, and that much faster to decode
+// and to put on the device.
 constexpr int kSmallestPage = 64;
 constexpr int kLargestPage = 2048;
+constexpr int kPageStep = 4;
 // The PNG row filter "none", forced on every row.
 constexpr int kUnfiltered = 0;
 // Numbers in the index are kept to this many decimals, so that bakes compare equal.
@@ -30,9 +34,11 @@ struct Placement {
 };
 
 struct Page {
-  int size = 0;
+  int width = 0, height = 0;
   std::vector<std::size_t> parts;  // indices into the file's parts
 };
+
+int RoundUpToStep(int v) { return (v + kPageStep - 1) / kPageStep * kPageStep; }
 
 // Packs `pending` into one page of `size`; returns the parts that did not fit.
 std::vector<std::size_t> Pack(const ArtFile& art, const std::vector<std::size_t>& pending, int size,
@@ -49,7 +55,7 @@ std::vector<std::size_t> Pack(const ArtFile& art, const std::vector<std::size_t>
   stbrp_init_target(&context, size, size, nodes.data(), static_cast<int>(nodes.size()));
   stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size()));
   std::vector<std::size_t> left;
-  page = {size, {}};
+  page = {};
   for (const stbrp_rect& r : rects) {
     const std::size_t part = pending[r.id];
     if (!r.was_packed) {
@@ -58,18 +64,20 @@ std::vector<std::size_t> Pack(const ArtFile& art, const std::vector<std::size_t>
     }
     placed[part] = {pageIndex, r.x + kExtrude, r.y + kExtrude};
     page.parts.push_back(part);
+    page.width = std::max(page.width, std::min(size, RoundUpToStep(r.x + r.w)));
+    page.height = std::max(page.height, std::min(size, RoundUpToStep(r.y + r.h)));
   }
   std::sort(left.begin(), left.end());
   return left;
 }
 
 // Copies a part into its page and repeats its edge pixels `kExtrude` outward.
-void Blit(const ArtPart& part, const Placement& at, int pageSize, std::vector<std::uint8_t>& pixels) {
+void Blit(const ArtPart& part, const Placement& at, int pageWidth, std::vector<std::uint8_t>& pixels) {
   for (int y = -kExtrude; y < part.height + kExtrude; ++y)
     for (int x = -kExtrude; x < part.width + kExtrude; ++x) {
       const int sx = std::clamp(x, 0, part.width - 1), sy = std::clamp(y, 0, part.height - 1);
       const std::uint8_t* from = &part.rgba[(static_cast<std::size_t>(sy) * part.width + sx) * 4];
-      std::uint8_t* to = &pixels[(static_cast<std::size_t>(at.y + y) * pageSize + (at.x + x)) * 4];
+      std::uint8_t* to = &pixels[(static_cast<std::size_t>(at.y + y) * pageWidth + (at.x + x)) * 4];
       std::copy(from, from + 4, to);
     }
 }
@@ -112,11 +120,11 @@ void WriteAtlas(const ArtFile& art, const std::string& outDir) {
   stbi_write_force_png_filter = kUnfiltered;
   for (std::size_t n = 0; n < pages.size(); ++n) {
     const Page& page = pages[n];
-    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(page.size) * page.size * 4, 0);
-    for (std::size_t part : page.parts) Blit(art.parts[part], placed[part], page.size, pixels);
+    std::vector<std::uint8_t> pixels(static_cast<std::size_t>(page.width) * page.height * 4, 0);
+    for (std::size_t part : page.parts) Blit(art.parts[part], placed[part], page.width, pixels);
     const std::string file = art.name + "-" + std::to_string(n) + ".png";
     const std::string path = (fs::path(outDir) / file).string();
-    if (!stbi_write_png(path.c_str(), page.size, page.size, 4, pixels.data(), page.size * 4))
+    if (!stbi_write_png(path.c_str(), page.width, page.height, 4, pixels.data(), page.width * 4))
       throw BakeError(path + ": cannot be written");
     index["pages"].push_back(file);
   }

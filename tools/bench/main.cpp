@@ -27,6 +27,10 @@ constexpr int kLongFactor = 10;
 /// of play after each.
 constexpr int kExtraLoads = 200;
 constexpr int kFramesAfterLoad = 60;
+/// A launch's title lasts seven seconds; the home screen is then looked at for half a second.
+constexpr const char* kHomeScene = "scenes/home";
+constexpr int kMostFramesToHome = 20 * 60;
+constexpr int kFramesAtHome = 30;
 
 double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -235,18 +239,37 @@ void LoadHeaviestLevel(benchmark::State& state) {
     state.PauseTiming();
     nubo::Driver driver(Options(true));
     std::string error;
-    driver.Run("frames 1", error);
-    driver.Game().Renderer().Draw();  // the home screen, as a player sees it before choosing
+    // A returning player, whose title gives way to the home screen rather than the first level.
+    driver.Run("set HomeUI.AutoPlay 0", error);
+    // The title and then the home screen, every frame drawn, as a player sees them before choosing.
+    // Behind the title the game makes ready what every level is played among, a piece a frame:
+    // the longest of those frames is reported (the first, which opens the title, aside).
+    engine::Engine& game = driver.Game();
+    double longestMenuFrame = 0;
+    int frame = 0, homeFrames = 0;
+    for (; frame < kMostFramesToHome && homeFrames < kFramesAtHome; ++frame) {
+      const auto frameStart = Clock::now();
+      driver.Run("frames 1", error);
+      game.Renderer().Draw();
+      if (frame > 0) longestMenuFrame = std::max(longestMenuFrame, MsSince(frameStart));
+      if (game.Assets().SceneName() == kHomeScene) ++homeFrames;
+    }
+    state.counters["longestMenuFrameMs"] = longestMenuFrame;
+    if (homeFrames < kFramesAtHome) {
+      state.SkipWithError("the title never gave way to the home screen");
+      return;
+    }
     // A player looks at the title and the home screen for longer than the worker takes to parse
     // the prefabs and rigs.
-    driver.Game().Assets().WaitForReadAhead();
+    game.Assets().WaitForReadAhead();
     state.ResumeTiming();
     auto start = Clock::now();
     double cpuStart = nubo::ThreadCpuMs();
     // The first frame of play is drawn too: atlas pages decode on workers, and that frame is the
     // one that has them on the device.
     const bool ok = driver.Run(levelLine, error);
-    driver.Game().Renderer().Draw();
+    game.Renderer().Draw();
+    game.Renderer().AwaitPages();  // those the first frame did not draw count too
     const double cold = MsSince(start);
     state.counters["cpuColdMs"] = nubo::ThreadCpuMs() - cpuStart;
     state.SetIterationTime(cold / 1000);

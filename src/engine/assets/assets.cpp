@@ -1,11 +1,13 @@
 #include "engine/assets/assets.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/assets/read_ahead.h"
 #include "engine/core/log.h"
+#include "engine/render/renderer.h"
 
 namespace engine {
 
@@ -85,7 +87,7 @@ Object* Assets::LoadScene(const std::string& path) {
     return nullptr;
   }
   engine_.ClearScene();
-  sceneName_ = path;
+  BeginScene(path);
   Object* root = scene->Instantiate(nullptr, error);
   if (!root) engine_.Log().Error(error);
   return root;
@@ -97,9 +99,38 @@ std::shared_ptr<ResourceRequest> Assets::LoadSceneAsync(const std::string& path)
   return request;
 }
 
+void Assets::WarmAhead(const std::string& scene) {
+  warmScene_ = scene;
+  warmQueue_ = prefabs_.Extended(scene);
+  warmQueue_.push_back(scene);
+  std::reverse(warmQueue_.begin(), warmQueue_.end());
+}
+
+void Assets::BeginScene(const std::string& path) {
+  sceneName_ = path;
+  if (path == warmScene_) warmQueue_.clear();
+}
+
+void Assets::WarmStep() {
+  if (warmQueue_.empty() || !pending_.empty() || !pendingScenes_.empty() ||
+      engine_.Renderer().PagesOnTheirWay())
+    return;
+  const std::string path = std::move(warmQueue_.back());
+  warmQueue_.pop_back();
+  if (path == warmScene_) {
+    std::string error;
+    // Only read: its parts were warmed one a frame, and building it whole would take a frame as
+    // long as all of them.
+    Load(path, error);
+  } else {
+    prefabs_.Warm({path});
+  }
+}
+
 void Assets::EndFrame() {
   // Files are parsed ahead from the end of the first frame, which they would only slow.
   if (readAhead_) readAhead_->Begin();
+  WarmStep();
   // Advance by index: finishing a request may start another.
   for (std::size_t i = 0; i < pending_.size(); ++i) {
     ResourceRequest& r = *pending_[i];
@@ -119,7 +150,7 @@ void Assets::EndFrame() {
     --i;
     if (!request->resource_) continue;
     engine_.ClearScene();
-    sceneName_ = request->path_;
+    BeginScene(request->path_);
     std::string error;
     if (!request->resource_->Instantiate(nullptr, error)) engine_.Log().Error(error);
   }

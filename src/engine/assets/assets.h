@@ -50,6 +50,13 @@ class Assets : public System {
   void StartReadAhead(std::vector<std::string> folders);
   /// Blocks until that worker has read every file (at once when none runs).
   void WaitForReadAhead();
+  /// Loads what a scene is built of over the frames to come, behind a title or a menu, so that
+  /// going there later builds only its objects. In each frame that loads nothing else and leaves no
+  /// atlas page on its way to the device, one prefab that the scene extends is warmed (see
+  /// PrefabLoader::Warm), so that its art, sounds and glyphs are ready; then the scene's own file is
+  /// read. Stops when the scene is built. Faults are left to be reported where they are used.
+  void WarmAhead(const std::string& scene);
+
   /// The files parsed ahead, for the readers that take them; null when none were asked for.
   engine::ReadAhead* FilesReadAhead() { return readAhead_.get(); }
 
@@ -84,6 +91,11 @@ class Assets : public System {
   }
 
  private:
+  /// Names the scene being built, and stops warming it ahead.
+  void BeginScene(const std::string& path);
+  /// One step of WarmAhead, if this frame has room for it.
+  void WarmStep();
+
   Engine& engine_;
   std::string dataDir_, bakedDir_;
   PrefabLoader prefabs_;
@@ -92,6 +104,8 @@ class Assets : public System {
   std::vector<std::shared_ptr<ResourceRequest>> pending_;
   std::vector<std::shared_ptr<ResourceRequest>> pendingScenes_;
   std::string sceneName_;
+  std::string warmScene_;
+  std::vector<std::string> warmQueue_;  // the next first
   std::unordered_map<std::string, std::any> cache_;
   std::unordered_map<std::string, std::string> text_;
   std::uint64_t fileOpens_ = 0;

@@ -710,6 +710,29 @@ Object* PrefabLoader::Instantiate(const Prefab& prefab, Object* parent, std::str
   return root;
 }
 
+std::vector<std::string> PrefabLoader::Extended(const std::string& path) {
+  std::string error;
+  auto text = engine_.Assets().ReadData(path + ".yaml", error);
+  if (!text) return {};
+  std::vector<std::string> bases;
+  // A list rather than recursion: the top objects first, then their children.
+  std::vector<YAML::Node> objects;
+  try {
+    objects.push_back(YAML::Load(*text));
+    for (std::size_t i = 0; i < objects.size() && objects.size() < kMaxObjects; ++i) {
+      const YAML::Node node = objects[i];
+      if (!node.IsMap()) continue;
+      if (const YAML::Node ext = node["extends"]; ext && ext.IsScalar())
+        bases.push_back(ext.as<std::string>());
+      if (const YAML::Node kids = node["children"]; kids && kids.IsMap())
+        for (const auto& kv : kids) objects.push_back(kv.second);
+    }
+  } catch (const YAML::Exception&) {
+    return {};  // reported when the file is loaded
+  }
+  return bases;
+}
+
 void PrefabLoader::Warm(std::vector<std::string> paths) {
   // A list rather than recursion: templates may name each other.
   while (!paths.empty()) {

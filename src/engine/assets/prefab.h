@@ -65,16 +65,19 @@ class PrefabLoader {
   bool ReadRecord(const std::string& path, const std::function<void(Fields&)>& describe, std::string& error);
   /// Load then instantiate; faults are logged as errors.
   Object* Instantiate(const std::string& path, Object* parent = nullptr);
-
- private:
-  /// The prefab's objects, built inactive and without a parent; null with `error` set. The prefabs
-  /// that its text fields name ("prefabs/...") are added to `named`.
-  Object* BuildInactive(const Prefab& prefab, std::vector<std::string>& named, std::string& error);
+  /// The prefabs that the objects of "<path>.yaml" extend, the top objects' first (bases of bases
+  /// are not followed); empty when the file cannot be read.
+  std::vector<std::string> Extended(const std::string& path);
   /// Reads, once, all that a prefab named in a field will need when a pool or a gun first makes one
   /// in play: it is built once, inactive, and thrown away, which reads its own file and resolves its
   /// art, rigs and sounds; the prefabs that it names are warmed in turn. A faulty one is left to be
   /// reported where it is used.
   void Warm(std::vector<std::string> paths);
+
+ private:
+  /// The prefab's objects, built inactive and without a parent; null with `error` set. The prefabs
+  /// that its text fields name ("prefabs/...") are added to `named`.
+  Object* BuildInactive(const Prefab& prefab, std::vector<std::string>& named, std::string& error);
 
   struct Document;
 

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <deque>
 #include <fstream>
@@ -116,6 +117,7 @@ struct PendingPage {
   struct Job {
     std::string path;
     DecodedPage decoded;
+    std::atomic<bool> done = false;  // set by the worker when `decoded` is whole
   };
   TextureId texture;
   std::unique_ptr<Job> job;
@@ -124,6 +126,7 @@ struct PendingPage {
   static int Decode(void* job) {
     auto& j = *static_cast<Job*>(job);
     j.decoded = DecodePage(j.path);
+    j.done = true;
     return 0;
   }
   void Join() {
@@ -142,6 +145,9 @@ struct Renderer::Impl {
   SDL_Renderer* sdl = nullptr;
   SDL_BlendMode premultiplied = SDL_BLENDMODE_INVALID;
   SDL_Texture* target = nullptr;  // the offscreen picture
+  // The context's, for offscreen frames, which are never presented.
+  void (*glFlush)() = nullptr;
+  void (*glFinish)() = nullptr;
   int targetWidth = 0, targetHeight = 0;
 
   std::vector<Texture> textures;  // by id; 0 is the white pixel
@@ -180,23 +186,30 @@ struct Renderer::Impl {
     return static_cast<TextureId>(textures.size() - 1);
   }
 
-  /// Starts decoding a page on a worker; it reaches the device before the next frame is drawn.
+  /// Starts decoding a page on a worker; it reaches the device once decoded, at the latest before
+  /// the first frame that draws it.
   void RequestPage(TextureId texture, std::string path, Log& log) {
     const Texture& t = textures[texture];
     const std::size_t pixels = static_cast<std::size_t>(t.width) * t.height;
     while (!pending.empty() && pixelsInFlight + pixels > kMaxPixelsInFlight) UploadOldestPage(log);
     pixelsInFlight += pixels;
-    PendingPage page{texture, std::make_unique<PendingPage::Job>(PendingPage::Job{std::move(path), {}})};
+    PendingPage page{texture, std::make_unique<PendingPage::Job>()};
+    page.job->path = std::move(path);
     page.worker = SDL_CreateThread(PendingPage::Decode, "page", page.job.get());
     if (!page.worker) PendingPage::Decode(page.job.get());  // no thread to be had: decode it here
     pending.push_back(std::move(page));
   }
 
-  /// Waits for the oldest page's decoding and uploads it. A page that cannot be read is logged and
-  /// its sprites draw without a texture.
+  /// Waits for the oldest page's decoding and uploads it.
   void UploadOldestPage(Log& log) {
     PendingPage page = std::move(pending.front());
     pending.pop_front();
+    Upload(page, log);
+  }
+
+  /// Waits for a page's decoding and uploads it. A page that cannot be read is logged and its
+  /// sprites draw without a texture.
+  void Upload(PendingPage& page, Log& log) {
     page.Join();
     const DecodedPage& d = page.job->decoded;
     Texture& t = textures[page.texture];
@@ -215,8 +228,26 @@ struct Renderer::Impl {
     SDL_UnlockSurface(d.surface.get());
   }
 
-  void UploadPages(Log& log) {
+  void UploadPagesAll(Log& log) {
     while (!pending.empty()) UploadOldestPage(log);
+  }
+
+  /// Before a frame is drawn: every page that it draws, and every other page already decoded, so
+  /// that a page read ahead of its use costs no frame a wait.
+  void UploadPages(Log& log) {
+    if (pending.empty()) return;
+    std::vector<TextureId> drawn;
+    for (const DrawList* list : {&world, &screen})
+      for (const DrawList::Batch& batch : list->Batches()) drawn.push_back(batch.texture);
+    for (auto it = pending.begin(); it != pending.end();) {
+      if (it->job->done || std::find(drawn.begin(), drawn.end(), it->texture) != drawn.end()) {
+        PendingPage page = std::move(*it);
+        it = pending.erase(it);
+        Upload(page, log);
+      } else {
+        ++it;
+      }
+    }
   }
 
   /// Makes the offscreen picture match the target size.
@@ -282,6 +313,10 @@ Renderer::Renderer(Engine& engine, const EngineConfig& /*config*/)
                                                  SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
     const unsigned char pixel[kBytesPerPixel] = {255, 255, 255, 255};
     white = m.MakeTexture(1, 1, pixel);
+    if (engine.Window().Offscreen()) {
+      m.glFlush = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
+      m.glFinish = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFinish"));
+    }
   }
   m.AddTexture(white, 1, 1);
 }
@@ -450,6 +485,10 @@ void Renderer::RemoveCamera(Camera& camera) {
 
 int Renderer::Width() const { return engine_.Window().Width(); }
 int Renderer::Height() const { return engine_.Window().Height(); }
+bool Renderer::PagesOnTheirWay() const { return !impl_->pending.empty(); }
+
+void Renderer::AwaitPages() { impl_->UploadPagesAll(engine_.Log()); }
+
 int Renderer::LastDrawCalls() const { return impl_->drawCalls; }
 int Renderer::LastTriangles() const { return impl_->triangles; }
 const DrawList& Renderer::WorldList() const { return impl_->world; }
@@ -524,7 +563,20 @@ bool Renderer::Render() {
 }
 
 void Renderer::Draw() {
-  if (Render() && !engine_.Window().Offscreen()) SDL_RenderPresent(impl_->sdl);
+  Impl& m = *impl_;
+  const bool offscreen = engine_.Window().Offscreen();
+  // A window's present waits for the frame before it. Nothing presents an offscreen frame, so it
+  // waits here, and starts its own on the device when it is submitted: otherwise frames would pile
+  // up unfinished until something waited for them all, and frames drawn offscreen would be timed
+  // wrong.
+  if (offscreen && m.glFinish) m.glFinish();
+  if (!Render()) return;
+  if (!offscreen) {
+    SDL_RenderPresent(m.sdl);
+    return;
+  }
+  SDL_RenderFlush(m.sdl);
+  if (m.glFlush) m.glFlush();
 }
 
 bool Renderer::Screenshot(const std::string& pngPath) {

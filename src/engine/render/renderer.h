@@ -58,6 +58,11 @@ class Renderer : public System {
   /// Draw calls and triangles of the last Draw. Without graphics, the calls it would have made.
   int LastDrawCalls() const;
   int LastTriangles() const;
+  /// Whether atlas pages are decoding or waiting for a Draw to reach the device. A Draw puts on the
+  /// device the pages it draws and those already decoded.
+  bool PagesOnTheirWay() const;
+  /// Blocks until every page asked for is on the device.
+  void AwaitPages();
   /// The last Draw's lists, world (in world units) and screen (in pixels), for tests and tools.
   const DrawList& WorldList() const;
   const DrawList& ScreenList() const;

@@ -5,6 +5,9 @@
 #include <fstream>
 
 #include "engine/assets/assets.h"
+#include "engine/components.h"
+#include "engine/core/log.h"
+#include "engine/render/render_fixture.h"
 #include "support/test_engine.h"
 
 namespace {
@@ -80,6 +83,52 @@ TEST_F(ResourceTest, SceneSwitchWaitsForActivationAndKeepsPersistentObjects) {
   ASSERT_NE(engine->FindPath("Sound"), nullptr) << "a persistent object inside the old scene outlives it";
   EXPECT_EQ(engine->FindPath("Sound")->Position(), (engine::Vec2{2, 3}));
   EXPECT_EQ(engine->Assets().SceneName(), "scenes/b");
+}
+
+// Behind a title, a scene is made ready a piece a frame: each prefab it extends is read, with its
+// art, in a frame of its own, then the scene's own file; building the scene then opens no file. A
+// base that cannot be read is left to the scene's load to report.
+TEST(WarmAhead, EachPieceOfASceneIsReadyInAFrameOfItsOwnAndItsBuildOpensNoFile) {
+  const std::string dir = testing_support::TempFolder("warm");
+  std::filesystem::create_directories(dir + "/scenes");
+  std::filesystem::create_directories(dir + "/prefabs");
+  std::ofstream(dir + "/scenes/play.yaml")
+      << "children:\n"
+         "  Hud: {extends: prefabs/hud}\n"
+         "  World: {children: {Tile: {extends: prefabs/tile}}}\n"
+         "  Own: {components: {SpriteRenderer: {sprite: 'art/test#green'}}}\n";
+  std::ofstream(dir + "/scenes/broken.yaml") << "children: {Gone: {extends: prefabs/gone}}\n";
+  std::ofstream(dir + "/prefabs/hud.yaml") << "components: {SpriteRenderer: {sprite: 'art/test#red'}}\n";
+  std::ofstream(dir + "/prefabs/tile.yaml") << "components: {SpriteRenderer: {sprite: 'art/test#green'}}\n";
+  auto config = testing_support::LogicConfig();
+  config.assetDir = dir;
+  config.bakedDir = engine::testing::RenderFixtures();
+  engine::Engine e(config, engine::RegisterEngineComponents);
+  engine::Assets& assets = e.Assets();
+
+  assets.WarmAhead("scenes/play");
+  std::vector<std::uint64_t> opened;
+  for (int frame = 0; frame < 5; ++frame) {
+    const auto before = assets.FileOpens();
+    e.RunFrame(false);
+    opened.push_back(assets.FileOpens() - before);
+  }
+  EXPECT_GT(opened[0], 1U) << "the hud, with its atlas";
+  EXPECT_EQ(opened[1], 1U) << "the tile, whose atlas is read already";
+  for (std::size_t i = 2; i < opened.size(); ++i) EXPECT_EQ(opened[i], 0U) << "frame " << i;
+  const auto before = assets.FileOpens();
+  ASSERT_NE(assets.LoadScene("scenes/play"), nullptr);
+  EXPECT_EQ(assets.FileOpens(), before);
+  for (const char* path : {"play/Hud", "play/World/Tile", "play/Own"})
+    EXPECT_NE(e.FindPath(path), nullptr) << path;
+
+  assets.WarmAhead("scenes/broken");
+  testing_support::RunFrames(e, 3);
+  EXPECT_EQ(e.Log().ErrorCount(), 0U) << "warming reports nothing";
+  EXPECT_EQ(assets.LoadScene("scenes/broken"), nullptr);
+  ASSERT_FALSE(e.Log().Lines().empty());
+  EXPECT_NE(e.Log().Lines().back().text.find("prefabs/gone"), std::string::npos)
+      << e.Log().Lines().back().text;
 }
 
 }  // namespace

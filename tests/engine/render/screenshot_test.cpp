@@ -5,9 +5,11 @@
 #include "support/picture.h"
 
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "engine/core/log.h"
 #include "engine/platform/window.h"
@@ -139,6 +141,29 @@ TEST(RenderScreenshot, ThePageOfASpriteIsOnTheDeviceForTheFirstFrameThatDrawsIt)
   for (const auto& line : engine.Log().Lines()) log += line.text + "\n";
   EXPECT_NE(log.find("torn-1.png"), std::string::npos) << log;
   EXPECT_EQ(engine.Log().ErrorCount(), 1u) << log;
+}
+
+// A page asked for ahead of its use (behind a title) holds up no frame: frames that do not draw it
+// put it on the device once it is decoded, and a sprite drawn later finds it there.
+TEST(RenderScreenshot, APageNoFrameDrawsYetReachesTheDeviceOnceDecoded) {
+  auto engine = testing::MakeRenderEngine(true, 320, 180);
+  ASSERT_TRUE(engine->Window().HasDisplay()) << engine->Window().Error();
+  engine->CreateObject("Camera").Add<Camera>().SetOrthographicSize(2);
+  ASSERT_NE(engine->Renderer().GetSprite("art/test#green"), nullptr);
+  EXPECT_TRUE(engine->Renderer().PagesOnTheirWay());
+  for (int frame = 0; frame < 600 && engine->Renderer().PagesOnTheirWay(); ++frame) {
+    engine->Renderer().Draw();
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  EXPECT_FALSE(engine->Renderer().PagesOnTheirWay()) << "decoded pages wait for no drawing";
+
+  Place(*engine, "art/test#green", {-1, 1});
+  const std::string path = ::testing::TempDir() + "/render_ahead.png";
+  ASSERT_TRUE(engine->Renderer().Screenshot(path));
+  Picture shot(path);
+  ASSERT_TRUE(shot.Ok());
+  ExpectColour(shot, 115, 22, {60, 200, 80}, 3, "green, from the page read ahead");
+  EXPECT_EQ(engine->Log().ErrorCount(), 0u);
 }
 
 TEST(RenderScreenshot, WithoutGraphicsThereIsNothingToShoot) {
