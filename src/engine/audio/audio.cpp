@@ -23,6 +23,9 @@ constexpr int kSampleRate = 44100;
 constexpr int kOutputChannels = 2;
 constexpr int kBufferSamples = 1024;  // about 23 ms: short enough for a jump to feel immediate
 constexpr int kMixerChannels = 32;    // one-shot sounds at once; more are counted but silent
+// How long the tune of a scene that went waits for the next scene to take it up: its screens start
+// their music when they first run, a frame or two after they are built.
+constexpr std::uint64_t kLeftoverFrames = 30;
 constexpr int kMixerMax = MIX_MAX_VOLUME;
 
 constexpr std::array<const char*, 2> kGroupNames = {"Sound", "Music"};
@@ -46,6 +49,11 @@ struct Audio::Device {
   };
   std::vector<Slot> channels = std::vector<Slot>(kMixerChannels);
   Slot track;
+  /// The tune left sounding over a scene switch, and the frame until which it waits to be taken up.
+  struct Leftover {
+    std::string file;
+    std::uint64_t untilFrame = 0;
+  } leftover;
   float headroom = 1;  // each channel's share of its volume in the mix; the limiter restores the rest
 
   int Volume(float loudness) const {
@@ -181,7 +189,9 @@ void Audio::Start(AudioSource& source) {
     Mix_Music* music = device_->Track(file, log, engine_.Assets());
     if (!music) return;
     Mix_VolumeMusic(device_->Volume(Loudness(source)));
-    if (Mix_PlayMusic(music, source.loop ? -1 : 1) == 0) device_->track = {&source, true};
+    const bool goesOn = source.loop && device_->leftover.file == file && Mix_PlayingMusic();
+    device_->leftover = {};
+    if (goesOn || Mix_PlayMusic(music, source.loop ? -1 : 1) == 0) device_->track = {&source, true};
     return;
   }
   Mix_Chunk* chunk = device_->Chunk(file, log, engine_.Assets());
@@ -203,7 +213,10 @@ void Audio::Release(AudioSource& source, bool halt) {
   if (music_ == &source) music_.Reset();
   if (device_) {
     if (device_->track.owner == &source) {
-      if (halt) Mix_HaltMusic();
+      if (halt && sceneChanging_ && source.loop)
+        device_->leftover = {source.clip.File(), engine_.GetTime().frame + kLeftoverFrames};
+      else if (halt)
+        Mix_HaltMusic();
       device_->track = {};
     }
     const int ch = source.channel_;
@@ -232,7 +245,10 @@ void Audio::Apply(AudioSource& source) {
   if (paused != (Mix_Paused(ch) != 0)) paused ? Mix_Pause(ch) : Mix_Resume(ch);
 }
 
+void Audio::SceneChanging() { sceneChanging_ = true; }
+
 void Audio::BeginFrame() {
+  sceneChanging_ = false;
   const Time& time = engine_.GetTime();
   const bool gameTimeRuns = time.deltaTime > 0;
   std::vector<Ref<AudioSource>> still;
@@ -278,6 +294,10 @@ void Audio::EndFrame() {
   if (device_->track.held && !device_->track.owner) {
     Mix_HaltMusic();
     device_->track = {};
+  }
+  if (!device_->leftover.file.empty() && frame >= device_->leftover.untilFrame) {
+    if (!device_->track.held) Mix_HaltMusic();
+    device_->leftover = {};
   }
 }
 

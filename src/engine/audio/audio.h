@@ -39,6 +39,9 @@ class Audio : public System {
 
   void BeginFrame() override;
   void EndFrame() override;
+  /// The looping tune of the scene that goes is left sounding for a moment: if the next scene plays
+  /// the same tune, it goes on rather than starting again.
+  void SceneChanging() override;
 
   // Used by AudioSource.
   void Start(AudioSource& source);
@@ -66,7 +69,8 @@ class Audio : public System {
   Group groups_[2];
   std::vector<Ref<AudioSource>> playing_;  // in the order they started
   Ref<AudioSource> music_;
-  bool switchedOff_ = false;  // audio is off by the config, and nobody has been told yet
+  bool switchedOff_ = false;    // audio is off by the config, and nobody has been told yet
+  bool sceneChanging_ = false;  // from SceneChanging to the next frame
 };
 
 }  // namespace engine

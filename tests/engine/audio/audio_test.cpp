@@ -1,6 +1,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <iterator>
 #include <regex>
 #include <sstream>
+#include <thread>
 
 #define STB_VORBIS_HEADER_ONLY
 #include <stb_vorbis.h>
@@ -373,6 +375,38 @@ TEST(Audio, OneMusicAtATime) {
   EXPECT_EQ(engine.Audio().Music(), &boss);
   boss.Stop();
   EXPECT_EQ(engine.Audio().Music(), nullptr);
+}
+
+// A scene that goes leaves its looping tune sounding for a moment: the next scene's music goes on
+// with it when it is the same tune, starts afresh when it is another, and the tune stops when no
+// scene takes it up.
+TEST(Audio, TheSameTuneGoesOnOverASceneSwitch) {
+  Engine engine(DeviceConfig());
+  ASSERT_TRUE(engine.Audio().HasDevice());
+  const auto play = [&](const char* clip) {
+    AudioSource& music = Source(engine, clip, AudioGroup::Music);
+    music.SetLoop(true);
+    music.Play();
+  };
+  play("audio/home_theme");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const double played = Mix_GetMusicPosition(nullptr);
+  ASSERT_GT(played, 0.1);
+
+  engine.ClearScene();
+  engine.RunFrame(false);
+  EXPECT_TRUE(Mix_PlayingMusic()) << "left sounding";
+  play("audio/home_theme");
+  EXPECT_GE(Mix_GetMusicPosition(nullptr), played) << "went on, not started again";
+
+  engine.ClearScene();
+  engine.RunFrame(false);
+  play("audio/forest_theme");
+  EXPECT_LT(Mix_GetMusicPosition(nullptr), played) << "another tune starts at its beginning";
+
+  engine.ClearScene();
+  for (int frame = 0; frame < 60; ++frame) engine.RunFrame(false);
+  EXPECT_FALSE(Mix_PlayingMusic()) << "no scene took it up";
 }
 
 TEST(Audio, GroupsSetVolumeMuteAndPauseOnTheDevice) {
