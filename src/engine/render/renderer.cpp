@@ -153,6 +153,7 @@ struct Renderer::Impl {
   std::vector<Texture> textures;  // by id; 0 is the white pixel
   std::unordered_map<std::string, std::unique_ptr<Atlas>> atlases;
   std::deque<PendingPage> pending;  // in order of request
+  std::vector<TextureId> drawn;     // the textures of the frame being drawn, while pages are pending
   std::size_t pixelsInFlight = 0;   // of the pending pages
 
   std::vector<Drawable*> drawables;  // in order of serial
@@ -236,7 +237,7 @@ struct Renderer::Impl {
   /// that a page read ahead of its use costs no frame a wait.
   void UploadPages(Log& log) {
     if (pending.empty()) return;
-    std::vector<TextureId> drawn;
+    drawn.clear();
     for (const DrawList* list : {&world, &screen})
       for (const DrawList::Batch& batch : list->Batches()) drawn.push_back(batch.texture);
     for (auto it = pending.begin(); it != pending.end();) {
